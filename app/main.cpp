@@ -1,0 +1,114 @@
+// The fogrim executable: the game in a window, or headless for scripts and inspection.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "game/game.h"
+#include "game/runner.h"
+#include "runtime/sdl/sdl_app.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: fogrim [--save-dir DIR] [--developer]\n"
+               "       fogrim --headless --frames N [--save-dir DIR] [--seed S]\n"
+               "              [--clock 2026-12-22T10:00:00] [--script FILE]\n"
+               "              [--screenshot FILE.png] [--dump FILE.json] [--developer]\n");
+}
+
+std::string default_save_dir() {
+  std::string base;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
+  else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
+  else base = ".";
+  std::string dir = base + "/fogrim-vale";
+  ::mkdir(base.c_str(), 0755);
+  ::mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fv::GameOptions opts;
+  bool headless = false;
+  int frames = -1;
+  std::string script_path, shot, dump, save_dir;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") headless = true;
+    else if (a == "--developer") opts.developer = true;
+    else if (a == "--frames" && value(v)) frames = std::atoi(v.c_str());
+    else if (a == "--save-dir" && value(v)) save_dir = v;
+    else if (a == "--seed" && value(v)) opts.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (a == "--clock" && value(v)) {
+      double days;
+      if (!fv::parse_clock(v, days)) {
+        std::fprintf(stderr, "fogrim: --clock wants YYYY-MM-DDTHH:MM:SS\n");
+        return 2;
+      }
+      opts.clock_days = days;
+    } else if (a == "--script" && value(v)) script_path = v;
+    else if (a == "--screenshot" && value(v)) shot = v;
+    else if (a == "--dump" && value(v)) dump = v;
+    else if (a == "--help" || a == "-h") {
+      usage();
+      return 0;
+    } else {
+      usage();
+      return 2;
+    }
+  }
+  if (save_dir.empty()) save_dir = headless ? "." : default_save_dir();
+  ::mkdir(save_dir.c_str(), 0755);
+  opts.save_dir = save_dir;
+  opts.headless = headless;
+
+  if (!headless) {
+    fv::Game game(opts);
+    game.boot();
+    return fv::sdl::run_window(game.rt);
+  }
+
+  if (frames < 0) {
+    std::fprintf(stderr, "fogrim: --headless needs --frames N\n");
+    return 2;
+  }
+  std::vector<fv::ScriptEvent> script;
+  if (!script_path.empty()) {
+    std::ifstream in(script_path);
+    if (!in) {
+      std::fprintf(stderr, "fogrim: cannot read %s\n", script_path.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string err;
+    if (!fv::parse_script(ss.str(), script, err)) {
+      std::fprintf(stderr, "fogrim: %s: %s\n", script_path.c_str(), err.c_str());
+      return 2;
+    }
+  }
+  fv::Game game(opts);
+  auto canvas = fv::sdl::make_offscreen_canvas(game.rt);
+  game.boot();
+  fv::Runner runner(game, canvas.get());
+  if (!runner.run(frames, script, shot, dump)) {
+    std::fprintf(stderr, "fogrim: %s\n", runner.error().c_str());
+    return 1;
+  }
+  return 0;
+}

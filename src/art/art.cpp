@@ -1,0 +1,7 @@
+#include "art/art.h"
+
+namespace fv::art {
+
+void install(Runtime&) {}
+
+}  // namespace fv::art

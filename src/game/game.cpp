@@ -1,0 +1,36 @@
+#include "game/game.h"
+
+#include <random>
+
+#include "art/art.h"
+
+namespace fv {
+
+namespace {
+RuntimeConfig make_config(const GameOptions& o) {
+  RuntimeConfig c;
+  if (o.clock_days) c.clock = std::make_unique<FakeClock>(*o.clock_days);
+  else if (o.headless) c.clock = std::make_unique<FakeClock>(SystemClock().now_days());
+  else c.clock = std::make_unique<SystemClock>();
+  if (!o.headless) c.links = std::make_unique<DesktopLinkOpener>();
+  c.seed = o.seed ? o.seed : std::random_device{}();
+  c.leaderboard_path = o.save_dir + "/leaderboards.ini";
+  return c;
+}
+}  // namespace
+
+Game::Game(GameOptions options) : opts(std::move(options)), rt(make_config(opts)) {
+  rt.set_host(this);
+  art::install(rt);
+}
+
+Game::~Game() = default;
+
+std::string Game::save_path(const std::string& name) const { return opts.save_dir + "/" + name; }
+
+void Game::boot() {
+  register_screens(*this);
+  rt.start(opts.first_screen.empty() ? first_screen_name() : opts.first_screen);
+}
+
+}  // namespace fv

@@ -1,0 +1,47 @@
+#pragma once
+// One running game: the state record and the runtime. Passed by reference to every entity.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/runtime.h"
+#include "state/game_state.h"
+
+namespace fv {
+
+struct GameOptions {
+  std::string save_dir = ".";
+  std::uint64_t seed = 0;           // 0: a random master seed
+  std::optional<double> clock_days;  // fake clock start (headless); none: the wall clock
+  bool headless = true;
+  bool developer = false;
+  std::string first_screen;  // empty: the game's own first screen
+};
+
+struct Game : RuntimeHost {
+  explicit Game(GameOptions options);
+  ~Game() override;
+
+  GameOptions opts;
+  GameState gs;
+  Runtime rt;
+
+  // A file in the save folder.
+  std::string save_path(const std::string& name) const;
+  // Registers every screen and opens the first one.
+  void boot();
+};
+
+// Base of the game's entities: reaches the game that owns the runtime.
+class GameEntity : public Entity {
+ public:
+  Game& game() const { return *static_cast<Game*>(rt().host()); }
+  GameState& gs() const { return game().gs; }
+};
+
+// Registers every screen of the game on the runtime (src/game/screens.cpp).
+void register_screens(Game& game);
+// The screen the game opens with.
+const char* first_screen_name();
+
+}  // namespace fv

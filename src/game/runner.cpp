@@ -1,0 +1,227 @@
+#include "game/runner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fv {
+
+namespace {
+
+bool to_int(const std::string& s, int& v) {
+  char* end = nullptr;
+  long n = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end || n < 0 || n > 100000000) return false;
+  v = static_cast<int>(n);
+  return true;
+}
+
+bool to_real(const std::string& s, double& v) {
+  std::istringstream in(s);
+  in.imbue(std::locale::classic());
+  in >> v;
+  return !in.fail() && in.eof();
+}
+
+int key_code(const std::string& name) {
+  if (name == "back") return key_back;
+  if (name == "r") return key_r;
+  int v;
+  return to_int(name, v) ? v : -1;
+}
+
+// Where `tap @KIND` aims: the centre of the first visible entity of the kind.
+bool locate(const Game& g, const std::string& kind, double& x, double& y) {
+  for (Entity* e : g.rt.entities()) {
+    if (!e->visible || kind != e->kind()) continue;
+    if (auto b = e->box()) {
+      x = (b->x1 + b->x2) / 2, y = (b->y1 + b->y2) / 2;
+    } else {
+      x = e->x, y = e->y;
+    }
+    return true;
+  }
+  return false;
+}
+
+const char* halign_name(HAlign h) { return h == HAlign::left ? "left" : h == HAlign::center ? "center" : "right"; }
+const char* valign_name(VAlign v) { return v == VAlign::top ? "top" : v == VAlign::middle ? "middle" : "bottom"; }
+
+}  // namespace
+
+bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream ls(line);
+    std::string frame;
+    if (!(ls >> frame)) continue;
+    ScriptEvent e;
+    e.line = n;
+    if (!to_int(frame, e.frame) || !(ls >> e.verb)) {
+      error = "line " + std::to_string(n) + ": expected FRAME VERB";
+      return false;
+    }
+    for (std::string a; ls >> a;) e.args.push_back(a);
+    const std::string& v = e.verb;
+    size_t want = (v == "press" || v == "release" || v == "move") ? 2
+                  : (v == "key" || v == "keyup" || v == "clock" || v == "shot" || v == "dump") ? 1
+                  : (v == "quit") ? 0
+                  : (v == "tap") ? (e.args.size() == 1 && !e.args[0].empty() && e.args[0][0] == '@' ? 1 : 2)
+                  : 99;
+    if (want == 99 || e.args.size() != want) {
+      error = "line " + std::to_string(n) + ": bad verb or arguments: " + v;
+      return false;
+    }
+    double d;
+    if ((v == "press" || v == "release" || v == "move" || (v == "tap" && want == 2)) &&
+        (!to_real(e.args[0], d) || !to_real(e.args[1], d))) {
+      error = "line " + std::to_string(n) + ": coordinates must be numbers";
+      return false;
+    }
+    if ((v == "key" || v == "keyup") && key_code(e.args[0]) < 0) {
+      error = "line " + std::to_string(n) + ": unknown key " + e.args[0];
+      return false;
+    }
+    if (v == "clock") {
+      std::string s = e.args[0];
+      if (!s.empty() && s[0] == '+') s.erase(0, 1);
+      if (!to_real(s, d) || d < 0) {
+        error = "line " + std::to_string(n) + ": clock wants +SECONDS";
+        return false;
+      }
+    }
+    out.push_back(std::move(e));
+  }
+  return true;
+}
+
+nlohmann::json dump_frame(const Game& game) {
+  using nlohmann::json;
+  const Runtime& rt = game.rt;
+  json j;
+  j["screen"] = rt.screen();
+  j["frame"] = rt.frame_count();
+  json ents = json::array();
+  for (Entity* e : rt.entities()) {
+    json o;
+    o["kind"] = e->kind();
+    o["x"] = e->x;
+    o["y"] = e->y;
+    o["depth"] = e->depth;
+    o["visible"] = e->visible;
+    o["sprite"] = e->sprite;
+    o["image_index"] = e->image_index;
+    if (auto b = e->box()) o["box"] = {b->x1, b->y1, b->x2, b->y2};
+    else o["box"] = nullptr;
+    ents.push_back(std::move(o));
+  }
+  j["entities"] = std::move(ents);
+  json texts = json::array();
+  for (const DrawCall& c : rt.draw().record().calls) {
+    if (c.kind != DrawCall::Kind::text) continue;
+    texts.push_back({{"text", c.name},
+                     {"font", c.font},
+                     {"x", c.x},
+                     {"y", c.y},
+                     {"halign", halign_name(c.halign)},
+                     {"valign", valign_name(c.valign)},
+                     {"colour", {c.colours[0].r, c.colours[0].g, c.colours[0].b}}});
+  }
+  j["texts"] = std::move(texts);
+  return j;
+}
+
+void Runner::before_frame(int f, const std::vector<ScriptEvent>& script) {
+  Input& in = game_.rt.input();
+  for (auto it = later_.begin(); it != later_.end();) {
+    if (it->frame == f) {
+      in.push(it->event);
+      it = later_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const ScriptEvent& e : script) {
+    if (e.frame != f) continue;
+    const auto& a = e.args;
+    if (e.verb == "press" || e.verb == "release" || e.verb == "move") {
+      double x = std::stod(a[0]), y = std::stod(a[1]);
+      if (e.verb == "press") in.press(x, y);
+      else if (e.verb == "release") in.release(x, y);
+      else in.move(x, y);
+    } else if (e.verb == "tap") {
+      double x = 0, y = 0;
+      if (a.size() == 1) {
+        if (!locate(game_, a[0].substr(1), x, y)) continue;  // nothing to tap
+      } else {
+        x = std::stod(a[0]), y = std::stod(a[1]);
+      }
+      in.press(x, y);
+      later_.push_back({f + 1, {InputEvent::Type::release, x, y, 0}});
+    } else if (e.verb == "key") {
+      int k = key_code(a[0]);
+      in.key_down(k);
+      later_.push_back({f + 1, {InputEvent::Type::key_up, 0, 0, k}});
+    } else if (e.verb == "keyup") {
+      int k = key_code(a[0]);
+      in.key_down(k);
+      in.key_up(k);
+    } else if (e.verb == "clock") {
+      std::string s = a[0][0] == '+' ? a[0].substr(1) : a[0];
+      if (auto* fake = dynamic_cast<FakeClock*>(&game_.rt.clock())) fake->advance_seconds(std::stod(s));
+    }
+  }
+}
+
+bool Runner::after_frame(int f, const std::vector<ScriptEvent>& script, bool& quit) {
+  bool ok = true;
+  for (const ScriptEvent& e : script) {
+    if (e.frame != f) continue;
+    if (e.verb == "shot") ok = write_shot(e.args[0]) && ok;
+    else if (e.verb == "dump") ok = write_dump(e.args[0]) && ok;
+    else if (e.verb == "quit") quit = true;
+  }
+  return ok;
+}
+
+bool Runner::write_shot(const std::string& path) {
+  if (!canvas_) {
+    error_ = "no canvas for screenshots";
+    return false;
+  }
+  canvas_->render(game_.rt.draw().record());
+  if (!canvas_->save_png(path)) {
+    error_ = "could not write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool Runner::write_dump(const std::string& path) {
+  std::ofstream out(path, std::ios::trunc);
+  out << dump_frame(game_).dump(1) << '\n';
+  if (!out) {
+    error_ = "could not write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot,
+                 const std::string& dump) {
+  bool ok = true, quit = false;
+  for (int f = 1; f <= frames && !quit && !game_.rt.ended(); ++f) {
+    before_frame(f, script);
+    game_.rt.frame();
+    ok = after_frame(f, script, quit) && ok;
+  }
+  if (!shot.empty()) ok = write_shot(shot) && ok;
+  if (!dump.empty()) ok = write_dump(dump) && ok;
+  return ok;
+}
+
+}  // namespace fv

@@ -1,0 +1,119 @@
+#pragma once
+// The draw API. Entities draw through `Draw`, which keeps the global draw state (colour, alpha,
+// font, alignment) and records every call of the frame with the state in force. Backends (the
+// SDL canvas, screenshots, the JSON dump) replay the record, so headless and windowed frames
+// are the same calls.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/colour.h"
+
+namespace fv {
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+struct DrawState {
+  Colour colour = c_white;
+  double alpha = 1;
+  std::string font;
+  HAlign halign = HAlign::left;
+  VAlign valign = VAlign::top;
+};
+
+struct DrawCall {
+  enum class Kind { sprite, text, rect, line } kind = Kind::sprite;
+  std::string name;  // sprite name, or the text
+  std::string font;
+  HAlign halign = HAlign::left;
+  VAlign valign = VAlign::top;
+  double frame = 0;
+  double x = 0, y = 0, x2 = 0, y2 = 0;  // rect and line use both points
+  double xscale = 1, yscale = 1, angle = 0;
+  double width = 1;  // line width
+  bool outline = false;
+  // Sprite: colours[0] is the blend. Text and rect: corners top-left, top-right, bottom-right,
+  // bottom-left. Line: colours[0].
+  std::array<Colour, 4> colours{c_white, c_white, c_white, c_white};
+  double alpha = 1;
+};
+
+// One of the five horizontally tiled background layers behind everything.
+struct BackgroundLayer {
+  std::string sprite;
+  bool visible = false;
+  double x = 0, y = 0;
+};
+
+struct FrameRecord {
+  Colour background = c_black;
+  std::array<BackgroundLayer, 5> layers;
+  std::vector<DrawCall> calls;
+};
+
+// Text metrics per named font; the art module supplies the real faces.
+class FontMetrics {
+ public:
+  virtual ~FontMetrics() = default;
+  virtual double width(const std::string& font, const std::string& text) const;
+  virtual double height(const std::string& font, const std::string& text) const;
+  // Height of one line of the font.
+  virtual double line_height(const std::string& font) const;
+};
+
+class Draw {
+ public:
+  Draw();
+
+  DrawState state;
+  void set_colour(Colour c) { state.colour = c; }
+  void set_alpha(double a) { state.alpha = a; }
+  void set_font(const std::string& f) { state.font = f; }
+  void set_halign(HAlign h) { state.halign = h; }
+  void set_valign(VAlign v) { state.valign = v; }
+
+  void sprite(const std::string& name, double frame, double x, double y, double xscale = 1,
+              double yscale = 1, double angle = 0, Colour blend = c_white, double alpha = 1);
+  void text(double x, double y, const std::string& t);
+  void text_transformed(double x, double y, const std::string& t, double xscale, double yscale,
+                        double angle);
+  // Corners: top-left, top-right, bottom-right, bottom-left.
+  void text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
+                   Colour c4, double alpha);
+  void text_transformed_colour(double x, double y, const std::string& t, double xscale,
+                               double yscale, double angle, Colour c1, Colour c2, Colour c3,
+                               Colour c4, double alpha);
+  void rectangle(double x1, double y1, double x2, double y2, bool outline);
+  void rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2,
+                        Colour c3, Colour c4, bool outline);
+  void line_width(double x1, double y1, double x2, double y2, double width);
+
+  double string_width(const std::string& t) const;
+  double string_height(const std::string& t) const;
+
+  void set_metrics(std::shared_ptr<const FontMetrics> m) { metrics_ = std::move(m); }
+  const FontMetrics& metrics() const { return *metrics_; }
+
+  // Called by the runtime around the drawing steps.
+  void begin_frame();
+  FrameRecord& record() { return record_; }
+  const FrameRecord& record() const { return record_; }
+
+ private:
+  DrawCall text_call(double x, double y, const std::string& t) const;
+  std::shared_ptr<const FontMetrics> metrics_;
+  FrameRecord record_;
+};
+
+// A backend that turns a frame record into pixels (the SDL window, an off-screen surface).
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void render(const FrameRecord& frame) = 0;
+  // Writes the last rendered frame as PNG; false when this canvas cannot.
+  virtual bool save_png(const std::string& /*path*/) { return false; }
+};
+
+}  // namespace fv

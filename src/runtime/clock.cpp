@@ -1,0 +1,51 @@
+#include "runtime/clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace fv {
+
+// Days since 1899-12-30, the calendar's day 0 (a Saturday).
+double days_from_civil(int year, int month, int day, int hour, int minute, double second) {
+  // Howard Hinnant's days_from_civil, shifted to the 1899-12-30 epoch.
+  year -= month <= 2;
+  const int era = (year >= 0 ? year : year - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(year - era * 400);
+  const unsigned doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const double unix_days = era * 146097.0 + static_cast<double>(doe) - 719468.0;
+  return unix_days + 25569.0 + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+int Clock::weekday() const {
+  double d = std::floor(now_days());
+  int w = static_cast<int>(std::fmod(d + 6.0, 7.0));
+  return w < 0 ? w + 7 : w;
+}
+
+double SystemClock::now_days() const {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t t = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  double frac = duration<double>(now.time_since_epoch()).count();
+  frac -= std::floor(frac);
+  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                         local.tm_min, local.tm_sec + frac);
+}
+
+bool parse_clock(const std::string& iso, double& days) {
+  int y, mo, d, h = 0, mi = 0, s = 0;
+  char tail = 0;
+  int n = std::sscanf(iso.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
+  if (n != 3 && n != 6) return false;
+  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+    return false;
+  days = days_from_civil(y, mo, d, h, mi, s);
+  return true;
+}
+
+}  // namespace fv

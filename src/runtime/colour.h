@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace fv {
+
+struct Colour {
+  std::uint8_t r = 255, g = 255, b = 255;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour c_white{255, 255, 255};
+inline constexpr Colour c_black{0, 0, 0};
+
+}  // namespace fv

@@ -1,0 +1,30 @@
+#pragma once
+// Whole files. Every write replaces its target whole or not at all: the bytes go to a sibling
+// file that is flushed to disk and then renamed over the target, so a crash at any moment leaves
+// either the old file or the new one.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fv {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The whole file, or nothing when it cannot be read.
+  virtual std::optional<std::string> read(const std::string& path) const;
+  // False when the file could not be written; the old file then stays as it was.
+  virtual bool write_atomic(const std::string& path, std::string_view bytes);
+  virtual bool exists(const std::string& path) const;
+};
+
+// A whole file loaded into memory (the autosave's copy of the temporary save).
+struct ByteBuffer {
+  std::string bytes;
+  bool loaded = false;
+};
+
+std::optional<ByteBuffer> buffer_load(const FileSystem& fs, const std::string& path);
+bool buffer_save(FileSystem& fs, const ByteBuffer& buffer, const std::string& path);
+
+}  // namespace fv

@@ -1,0 +1,44 @@
+#include "runtime/leaderboard.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "runtime/ini.h"
+
+namespace fv {
+
+Leaderboard::Leaderboard(FileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) { load(); }
+
+void Leaderboard::load() {
+  if (path_.empty()) return;
+  IniFile ini(fs_);
+  ini.open(path_);
+  for (const auto& [section, keys] : ini.sections()) {
+    if (section != "boards") continue;
+    for (const auto& [key, value] : keys) {
+      double v;
+      if (text_to_real(value, v) && std::isfinite(v)) best_[key] = v;
+    }
+  }
+}
+
+void Leaderboard::sign_in() { signed_in_ = true; }
+
+void Leaderboard::post(const std::string& board, double score) {
+  if (!signed_in_ || !std::isfinite(score) || board.empty()) return;
+  auto it = best_.find(board);
+  if (it != best_.end() && it->second >= score) return;
+  best_[board] = score;
+  if (path_.empty()) return;
+  IniFile ini(fs_);
+  for (const auto& [b, v] : best_) ini.write_real("boards", b, v);
+  std::string text = ini.text();
+  fs_.write_atomic(path_, text);
+}
+
+double Leaderboard::best(const std::string& board) const {
+  auto it = best_.find(board);
+  return it == best_.end() ? 0 : it->second;
+}
+
+}  // namespace fv

@@ -1,0 +1,30 @@
+#pragma once
+// A local leaderboard service: boards kept in a file beside the save.
+#include <map>
+#include <string>
+
+#include "runtime/files.h"
+
+namespace fv {
+
+class Leaderboard {
+ public:
+  Leaderboard(FileSystem& fs, std::string path);
+  bool signed_in() const { return signed_in_; }
+  void sign_in();
+  // Keeps the best score per board; ignored while not signed in.
+  void post(const std::string& board, double score);
+  void show() { ++shown_; }
+  int times_shown() const { return shown_; }
+  double best(const std::string& board) const;
+
+ private:
+  void load();
+  FileSystem& fs_;
+  std::string path_;
+  bool signed_in_ = false;
+  int shown_ = 0;
+  std::map<std::string, double> best_;
+};
+
+}  // namespace fv

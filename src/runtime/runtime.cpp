@@ -1,0 +1,185 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fv {
+
+void apply_motion(Entity& e);  // entity.cpp
+
+Runtime::Runtime(RuntimeConfig config)
+    : random_(config.seed),
+      clock_(config.clock ? std::move(config.clock) : std::make_unique<FakeClock>()),
+      files_(config.files ? std::move(config.files) : std::make_unique<FileSystem>()),
+      links_(config.links ? std::move(config.links) : std::make_unique<LinkOpener>()),
+      leaderboard_(std::make_unique<Leaderboard>(*files_, config.leaderboard_path)) {}
+
+Runtime::~Runtime() {
+  for (auto& e : entities_) e->destroyed();
+  entities_.clear();
+}
+
+void Runtime::add_screen(ScreenDef def) {
+  for (auto& s : screens_)
+    if (s.name == def.name) {
+      s = std::move(def);
+      return;
+    }
+  screens_.push_back(std::move(def));
+}
+
+bool Runtime::has_screen(const std::string& name) const {
+  return std::any_of(screens_.begin(), screens_.end(), [&](const ScreenDef& s) { return s.name == name; });
+}
+
+void Runtime::start(const std::string& name) { switch_screen(name); }
+
+void Runtime::goto_screen(const std::string& name) { pending_ = name; }
+
+void Runtime::adopt(std::unique_ptr<Entity> e, double px, double py) {
+  e->rt_ = this;
+  e->id_ = next_id_++;
+  e->x = e->xstart = px;
+  e->y = e->ystart = py;
+  entities_.push_back(std::move(e));
+}
+
+Entity* Runtime::named(const std::string& kind) const {
+  for (const auto& e : entities_)
+    if (e->alive_ && kind == e->kind()) return e.get();
+  return nullptr;
+}
+
+std::vector<Entity*> Runtime::entities() const {
+  std::vector<Entity*> out;
+  for (const auto& e : entities_)
+    if (e->alive_) out.push_back(e.get());
+  return out;
+}
+
+Entity* Runtime::find(int id) const {
+  for (const auto& e : entities_)
+    if (e->alive_ && e->id_ == id) return e.get();
+  return nullptr;
+}
+
+void Runtime::switch_screen(const std::string& name) {
+  const ScreenDef* def = nullptr;
+  for (const auto& s : screens_)
+    if (s.name == name) def = &s;
+  if (!def) return;  // an unknown screen is no switch
+
+  // The old screen's entities go; persistent ones stay in their order.
+  std::vector<std::unique_ptr<Entity>> keep;
+  for (auto& e : entities_) {
+    if (e->alive_ && e->persistent) {
+      keep.push_back(std::move(e));
+    } else {
+      if (e->alive_) e->destroyed();
+      tweens_.forget(e.get());
+    }
+  }
+  entities_ = std::move(keep);
+  any_destroyed_ = false;
+  screen_ = name;
+  screen_frame_ = 0;
+  draw_.record().background = def->background;
+  draw_.record().layers = def->layers;
+
+  // Every placed entity exists before any of their `create` events runs.
+  size_t first = entities_.size();
+  for (const auto& p : def->placed) adopt(p.make(), p.x, p.y);
+  size_t last = entities_.size();
+  for (size_t i = first; i < last; ++i)
+    if (entities_[i]->alive_) entities_[i]->create();
+}
+
+void Runtime::run_timers(size_t n) {
+  for (size_t i = 0; i < n && i < entities_.size(); ++i) {
+    Entity* e = entities_[i].get();
+    if (!e->alive_) continue;
+    // Count every armed timer down first, then fire, lowest index first.
+    std::array<bool, 12> due{};
+    for (int a = 0; a < 12; ++a) {
+      if (e->alarm[a] > 0 && --e->alarm[a] == 0) {
+        e->alarm[a] = -1;
+        due[a] = true;
+      }
+    }
+    for (int a = 0; a < 12 && e->alive_; ++a)
+      if (due[a]) e->on_alarm(a);
+  }
+}
+
+void Runtime::run_steps(size_t n) {
+  for (size_t i = 0; i < n && i < entities_.size(); ++i)
+    if (entities_[i]->alive_) entities_[i]->step();
+}
+
+void Runtime::run_motion(size_t n) {
+  for (size_t i = 0; i < n && i < entities_.size(); ++i)
+    if (entities_[i]->alive_) apply_motion(*entities_[i]);
+  tweens_.update();
+  particles_.update(random_);
+}
+
+void Runtime::run_drawing() {
+  draw_.begin_frame();
+  // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth.
+  struct Item {
+    double depth;
+    size_t order;
+    Entity* e;
+    int system;
+  };
+  std::vector<Item> items;
+  items.reserve(entities_.size() + 2);
+  for (size_t i = 0; i < entities_.size(); ++i)
+    if (entities_[i]->alive_ && entities_[i]->visible)
+      items.push_back({entities_[i]->depth, i, entities_[i].get(), -1});
+  for (const auto& l : particles_.layers()) items.push_back({l.depth, entities_.size(), nullptr, l.system});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  for (const Item& it : items) {
+    if (it.e) {
+      if (it.e->alive_) it.e->draw();
+    } else {
+      particles_.draw(it.system, draw_);
+    }
+  }
+}
+
+void Runtime::run_removals() {
+  if (!any_destroyed_) return;
+  any_destroyed_ = false;
+  std::vector<std::unique_ptr<Entity>> dead;
+  auto mid = std::stable_partition(entities_.begin(), entities_.end(),
+                                   [](const std::unique_ptr<Entity>& e) { return e->alive_; });
+  for (auto it = mid; it != entities_.end(); ++it) dead.push_back(std::move(*it));
+  entities_.erase(mid, entities_.end());
+  for (auto& e : dead) {
+    e->destroyed();
+    tweens_.forget(e.get());
+  }
+}
+
+void Runtime::frame() {
+  ++frame_count_;
+  ++screen_frame_;
+  clock_->on_frame();
+  input_.snapshot();
+  // Entities created during this frame run their first timers and step in the next one.
+  size_t n = entities_.size();
+  run_timers(n);
+  run_steps(n);
+  run_motion(entities_.size());
+  run_drawing();
+  audio_.advance(Audio::kFrameMs);
+  run_removals();
+  if (!pending_.empty()) {
+    std::string next = std::move(pending_);
+    pending_.clear();
+    switch_screen(next);
+  }
+}
+
+}  // namespace fv

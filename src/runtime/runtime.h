@@ -1,0 +1,192 @@
+#pragma once
+// Screens of placed entities and the frame loop:
+//   input -> timers -> updates -> motion and animation -> drawing by depth -> removals -> switch.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/audio.h"
+#include "runtime/canvas.h"
+#include "runtime/clock.h"
+#include "runtime/entity.h"
+#include "runtime/files.h"
+#include "runtime/input.h"
+#include "runtime/leaderboard.h"
+#include "runtime/links.h"
+#include "runtime/particles.h"
+#include "runtime/random.h"
+#include "runtime/sprites.h"
+#include "runtime/tween.h"
+
+namespace fv {
+
+struct ScreenDef {
+  std::string name;
+  Colour background = c_black;
+  std::array<BackgroundLayer, 5> layers;
+  struct Placed {
+    std::function<std::unique_ptr<Entity>()> make;
+    double x, y;
+  };
+  std::vector<Placed> placed;  // in layout order, which is runtime order
+
+  template <class T>
+  ScreenDef& place(double px, double py) {
+    placed.push_back({[] { return std::make_unique<T>(); }, px, py});
+    return *this;
+  }
+};
+
+// What owns the runtime (the game); entities reach it through Runtime::host().
+class RuntimeHost {
+ public:
+  virtual ~RuntimeHost() = default;
+};
+
+struct RuntimeConfig {
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<FileSystem> files;
+  std::unique_ptr<LinkOpener> links;
+  std::uint64_t seed = 1;
+  std::string leaderboard_path;  // empty: kept in memory only
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Screens.
+  void add_screen(ScreenDef def);
+  bool has_screen(const std::string& name) const;
+  // Opens the first screen at once (before frame 1).
+  void start(const std::string& name);
+  // A request: applied at the end of the frame; the later request wins.
+  void goto_screen(const std::string& name);
+  const std::string& screen() const { return screen_; }
+  const std::string& pending_screen() const { return pending_; }
+  void end_game() { ended_ = true; }
+  bool ended() const { return ended_; }
+
+  // One frame.
+  void frame();
+  std::uint64_t frame_count() const { return frame_count_; }
+  // Frames run on the current screen: 1 in its first frame.
+  std::uint64_t screen_frame() const { return screen_frame_; }
+
+  // Entities. `create` constructs, places and runs the entity's `create` at once; its first
+  // step comes in the next frame.
+  template <class T, class... Args>
+  T& create(double px, double py, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& e = *owned;
+    adopt(std::move(owned), px, py);
+    e.create();
+    return e;
+  }
+
+  template <class T>
+  T* first() const {
+    for (const auto& e : entities_)
+      if (e->alive_)
+        if (auto* t = dynamic_cast<T*>(e.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (const auto& e : entities_)
+      if (e->alive_)
+        if (auto* t = dynamic_cast<T*>(e.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  int count() const {
+    int n = 0;
+    for (const auto& e : entities_)
+      if (e->alive_ && dynamic_cast<T*>(e.get())) ++n;
+    return n;
+  }
+  template <class T>
+  bool exists() const { return first<T>() != nullptr; }
+  template <class T>
+  T* nearest(double px, double py) const {
+    T* best = nullptr;
+    double bd = std::numeric_limits<double>::infinity();
+    for (T* t : all<T>()) {
+      double d = std::hypot(t->x - px, t->y - py);
+      if (d < bd) bd = d, best = t;
+    }
+    return best;
+  }
+  // The first entity of the kind whose box holds the point.
+  template <class T>
+  T* at(double px, double py) const {
+    for (T* t : all<T>())
+      if (t->over(px, py)) return t;
+    return nullptr;
+  }
+  // The first live entity of a kind by its name ("menu_tausta").
+  Entity* named(const std::string& kind) const;
+  std::vector<Entity*> entities() const;
+  Entity* find(int id) const;
+
+  // Services.
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Draw& draw() { return draw_; }
+  const Draw& draw() const { return draw_; }
+  Audio& audio() { return audio_; }
+  Particles& particles() { return particles_; }
+  Tweens& tweens() { return tweens_; }
+  Random& random() { return random_; }
+  Clock& clock() { return *clock_; }
+  FileSystem& files() { return *files_; }
+  LinkOpener& links() { return *links_; }
+  Leaderboard& leaderboard() { return *leaderboard_; }
+  SpriteCatalog& sprites() { return sprites_; }
+  const SpriteCatalog& sprites() const { return sprites_; }
+  std::array<BackgroundLayer, 5>& layers() { return draw_.record().layers; }
+
+  void set_host(RuntimeHost* h) { host_ = h; }
+  RuntimeHost* host() const { return host_; }
+
+ private:
+  friend class Entity;
+  void adopt(std::unique_ptr<Entity> e, double px, double py);
+  void switch_screen(const std::string& name);
+  void run_timers(size_t n);
+  void run_steps(size_t n);
+  void run_motion(size_t n);
+  void run_drawing();
+  void run_removals();
+
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<ScreenDef> screens_;
+  std::string screen_, pending_;
+  bool ended_ = false;
+  std::uint64_t frame_count_ = 0, screen_frame_ = 0;
+  int next_id_ = 100000;
+  bool any_destroyed_ = false;
+
+  Input input_;
+  Draw draw_;
+  Audio audio_;
+  Particles particles_;
+  Tweens tweens_;
+  Random random_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<FileSystem> files_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<Leaderboard> leaderboard_;
+  SpriteCatalog sprites_;
+  RuntimeHost* host_ = nullptr;
+};
+
+}  // namespace fv
