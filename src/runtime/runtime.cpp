@@ -14,10 +14,8 @@ Runtime::Runtime(RuntimeConfig config)
       links_(config.links ? std::move(config.links) : std::make_unique<LinkOpener>()),
       leaderboard_(std::make_unique<Leaderboard>(*files_, config.leaderboard_path)) {}
 
-Runtime::~Runtime() {
-  for (auto& e : entities_) e->destroyed();
-  entities_.clear();
-}
+// Tearing the runtime down runs no events: the game is gone, not a screen left.
+Runtime::~Runtime() = default;
 
 void Runtime::add_screen(ScreenDef def) {
   for (auto& s : screens_)
