@@ -32,6 +32,13 @@ double Audio::gain(const std::string& sound) const {
 
 void Audio::set_length(const std::string& sound, double ms) { lengths_[sound] = ms; }
 
+void Audio::set_synth(const std::string& sound, Synth synth) { synths_[sound] = std::move(synth); }
+
+const Audio::Synth* Audio::synth(const std::string& sound) const {
+  auto it = synths_.find(sound);
+  return it == synths_.end() ? nullptr : &it->second;
+}
+
 void Audio::advance(double ms) {
   for (auto& [name, f] : gains_) {
     if (f.value == f.target) continue;

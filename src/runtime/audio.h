@@ -1,6 +1,7 @@
 #pragma once
 // Mixer state, headless: which sounds play, looped or once, and their gains and fades. The SDL
 // backend only renders this state.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@ namespace fv {
 class Audio {
  public:
   static constexpr double kFrameMs = 1000.0 / 30.0;
+  static constexpr int kSampleRate = 44100;
+  // Makes a sound's samples (mono, -1..1, kSampleRate a second) for a backend that plays them;
+  // the art registers one per sound, the mixer state never calls it.
+  using Synth = std::function<std::vector<float>()>;
 
   struct Voice {
     std::string sound;
@@ -28,6 +33,9 @@ class Audio {
   double gain(const std::string& sound) const;
   // Length of a sound played once; unknown sounds last one frame.
   void set_length(const std::string& sound, double ms);
+  void set_synth(const std::string& sound, Synth synth);
+  // Null when the sound has none.
+  const Synth* synth(const std::string& sound) const;
   // Advances time: fades move and sounds played once end.
   void advance(double ms);
 
@@ -40,6 +48,7 @@ class Audio {
   std::vector<Voice> voices_;
   std::map<std::string, Fade, std::less<>> gains_;
   std::map<std::string, double, std::less<>> lengths_;
+  std::map<std::string, Synth, std::less<>> synths_;
 };
 
 }  // namespace fv

@@ -53,10 +53,18 @@ struct FrameRecord {
   std::vector<DrawCall> calls;
 };
 
+// The TrueType face behind a named font, so a backend renders with the face the metrics
+// measure; an empty file means no face (rough metrics).
+struct FontFace {
+  std::string file;
+  int size = 0;
+};
+
 // Text metrics per named font; the art module supplies the real faces.
 class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
+  virtual FontFace face(const std::string& /*font*/) const { return {}; }
   virtual double width(const std::string& font, const std::string& text) const;
   virtual double height(const std::string& font, const std::string& text) const;
   // Height of one line of the font.
