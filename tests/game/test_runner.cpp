@@ -1,0 +1,141 @@
+// The headless runner: script parsing, scripted input on the named frames, dumps, the binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/runner.h"
+#include "support/test_game.h"
+
+namespace fv {
+namespace {
+
+class tap_probe : public GameEntity {
+  FV_KIND(tap_probe)
+ public:
+  void create() override { sprite = "tap_probe_box"; }
+  void step() override {
+    const Input& in = rt().input();
+    if (in.pressed()) pressed.push_back(static_cast<int>(rt().frame_count()));
+    if (released_over()) released.push_back(static_cast<int>(rt().frame_count()));
+    if (in.key_pressed(key_back)) back.push_back(static_cast<int>(rt().frame_count()));
+  }
+  void draw() override {
+    rt().draw().set_font("main_font");
+    rt().draw().text(x, y, "PROBE");
+  }
+  std::vector<int> pressed, released, back;
+};
+
+Game& probe_game(testing::TempDir& dir, std::unique_ptr<Game>& holder) {
+  GameOptions o;
+  o.save_dir = dir.path();
+  o.seed = 7;
+  o.clock_days = testing::default_test_clock();
+  o.first_screen = "probe_screen";
+  holder = std::make_unique<Game>(o);
+  holder->rt.sprites().add("tap_probe_box", SpriteInfo{40, 40, 0, 0, 1, 0, 0, 40, 40});
+  ScreenDef s;
+  s.name = "probe_screen";
+  s.place<tap_probe>(100, 200);
+  holder->rt.add_screen(s);
+  holder->boot();
+  return *holder;
+}
+
+std::vector<ScriptEvent> parse(const std::string& text) {
+  std::vector<ScriptEvent> out;
+  std::string err;
+  EXPECT_TRUE(parse_script(text, out, err)) << err;
+  return out;
+}
+
+TEST(Script, ParsesEveryVerbAndRejectsBadLines) {
+  auto ok = parse(
+      "# a comment\n"
+      "1 press 10 20\n2 release 10.5 20\n3 move 1 2  # trailing\n4 tap 5 5\n5 tap @ukko\n"
+      "6 key back\n7 keyup r\n8 clock +3600\n9 shot a.png\n10 dump b.json\n11 quit\n\n");
+  ASSERT_EQ(ok.size(), 11u);
+  EXPECT_EQ(ok[4].args[0], "@ukko");
+  EXPECT_EQ(ok[10].verb, "quit");
+  for (const char* bad : {"x press 1 2", "1 jump", "1 press 1", "1 press a b", "1 tap", "1 key space",
+                          "1 clock soon", "1 clock -5", "1 shot", "1 quit now", "-3 quit"}) {
+    std::vector<ScriptEvent> out;
+    std::string err;
+    EXPECT_FALSE(parse_script(bad, out, err)) << bad;
+    EXPECT_FALSE(err.empty());
+  }
+}
+
+TEST(Runner, ScriptedTapsAreSeenExactlyOnTheirFrames) {
+  testing::TempDir dir;
+  std::unique_ptr<Game> g;
+  Game& game = probe_game(dir, g);
+  Runner runner(game, nullptr);
+  ASSERT_TRUE(runner.run(40, parse("10 tap 110 210\n20 tap @tap_probe\n30 key back\n")));
+  auto* p = game.rt.first<tap_probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->pressed, (std::vector<int>{10, 20}));
+  EXPECT_EQ(p->released, (std::vector<int>{11, 21}));
+  EXPECT_EQ(p->back, (std::vector<int>{30}));
+  EXPECT_EQ(game.rt.frame_count(), 40u);
+}
+
+TEST(Runner, ClockQuitAndDump) {
+  testing::TempDir dir;
+  std::unique_ptr<Game> g;
+  Game& game = probe_game(dir, g);
+  double start = game.rt.clock().now_seconds();
+  Runner runner(game, nullptr);
+  std::string dump = dir.file("d.json");
+  ASSERT_TRUE(runner.run(100, parse("3 clock +600\n5 dump " + dump + "\n9 quit\n")));
+  EXPECT_EQ(game.rt.frame_count(), 9u);
+  EXPECT_NEAR(game.rt.clock().now_seconds() - start, 600 + 9.0 / 30, 1e-3);
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["screen"], "probe_screen");
+  EXPECT_EQ(j["frame"], 5);
+  ASSERT_EQ(j["entities"].size(), 1u);
+  EXPECT_EQ(j["entities"][0]["kind"], "tap_probe");
+  EXPECT_EQ(j["entities"][0]["box"], nlohmann::json({100, 200, 140, 240}));
+  ASSERT_EQ(j["texts"].size(), 1u);
+  EXPECT_EQ(j["texts"][0]["text"], "PROBE");
+  EXPECT_EQ(j["texts"][0]["font"], "main_font");
+}
+
+int run_binary(const std::string& args) {
+  std::string cmd = std::string(FOGRIM_BINARY) + " " + args + " >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Binary, HeadlessRunWritesTheDumpOfTheLastFrame) {
+  testing::TempDir dir;
+  std::string out = dir.file("out.json");
+  ASSERT_EQ(run_binary("--headless --frames 300 --seed 3 --clock 2026-12-22T10:00:00 --save-dir " +
+                       dir.path() + " --dump " + out),
+            0);
+  std::ifstream in(out);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["frame"], 300);
+  EXPECT_TRUE(j["screen"].is_string());
+  EXPECT_FALSE(j["screen"].get<std::string>().empty());
+  EXPECT_TRUE(j["entities"].is_array());
+  EXPECT_TRUE(j["texts"].is_array());
+}
+
+TEST(Binary, BadArgumentsFailWithoutRunning) {
+  testing::TempDir dir;
+  std::ofstream(dir.file("bad.txt")) << "1 fly 2 3\n";
+  for (const std::string& args : std::vector<std::string>{"--headless", "--headless --frames 5 --clock yesterday", "--bogus",
+                           "--headless --frames 5 --script " + dir.file("bad.txt"),
+                           "--headless --frames 5 --script " + dir.file("missing.txt")})
+    EXPECT_EQ(run_binary(args + " --save-dir " + dir.path()), 2) << args;
+}
+
+}  // namespace
+}  // namespace fv
