@@ -1,0 +1,20 @@
+#include "display/text.h"
+
+namespace fv {
+
+void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Colour colour) {
+  draw_text_outlined(d, x, y, text, colour, c_black);
+}
+
+void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Colour colour,
+                        Colour outline) {
+  d.set_colour(outline);
+  d.text(x - 1, y, text);
+  d.text(x + 1, y, text);
+  d.text(x, y - 1, text);
+  d.text(x, y + 1, text);
+  d.set_colour(colour);
+  d.text(x, y, text);
+}
+
+}  // namespace fv
