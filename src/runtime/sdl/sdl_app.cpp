@@ -2,13 +2,40 @@
 
 #include <cstdio>
 
+#include "runtime/sdl/audio_out.h"
+#include "runtime/sdl/sdl_canvas.h"
+#include "runtime/sdl/window.h"
+
 namespace fv::sdl {
 
-int run_window(Runtime&) {
-  std::fprintf(stderr, "fogrim: the window is not built yet; use --headless\n");
-  return 1;
+int run_window(Runtime& rt) {
+  auto window = Window::open(rt);
+  if (!window) {
+    std::fprintf(stderr, "fogrim: cannot open a window (%s); try --headless\n", SDL_GetError());
+    return 1;
+  }
+  AudioOut audio;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / 30;
+  Uint64 next = SDL_GetPerformanceCounter();
+  while (!rt.ended()) {
+    if (!window->pump(rt.input())) break;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next) {
+      Uint32 ms = static_cast<Uint32>((next - now) * 1000 / freq);
+      SDL_Delay(ms > 0 ? ms : 1);
+      continue;
+    }
+    // Fixed 30 frames a second; after a long stall (a dragged window) start afresh.
+    next += period;
+    if (now > next + 5 * period) next = now + period;
+    rt.frame();
+    window->show(rt.draw().record());
+    audio.frame(rt.audio());
+  }
+  return 0;
 }
 
-std::unique_ptr<Canvas> make_offscreen_canvas(Runtime&) { return nullptr; }
+std::unique_ptr<Canvas> make_offscreen_canvas(Runtime& rt) { return OffscreenCanvas::create(rt); }
 
 }  // namespace fv::sdl

@@ -1,0 +1,24 @@
+#pragma once
+// Sprite painters, one file per group of screens. Each add_* registers its sprites' metadata
+// and painters; install() calls them all. A new group adds a file and one call in art.cpp.
+#include <functional>
+#include <string>
+
+#include "art/raster.h"
+#include "runtime/sprites.h"
+
+namespace fv::art {
+
+void add_common_sprites(SpriteCatalog& cat);
+void add_battle_sprites(SpriteCatalog& cat);
+
+// Registers a sprite whose box is the whole image, painted frame by frame into a raster of
+// its size.
+void add_painted(SpriteCatalog& cat, const std::string& name, int width, int height,
+                 double xorigin, double yorigin, int frames,
+                 std::function<void(Raster&, int frame)> paint);
+// As add_painted, with a tap box narrower than the image.
+void add_painted_box(SpriteCatalog& cat, const std::string& name, SpriteInfo info,
+                     std::function<void(Raster&, int frame)> paint);
+
+}  // namespace fv::art

@@ -1,0 +1,391 @@
+#include "runtime/sdl/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace fv::sdl {
+
+namespace {
+
+constexpr std::uint64_t kTextKeepRenders = 60;  // a text unused this long leaves the cache
+
+bool finite(double v) { return std::isfinite(v); }
+
+Uint8 byte_alpha(double a) {
+  if (!finite(a)) return 0;
+  return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+}
+
+SDL_Color sdl_colour(Colour c, double alpha) { return {c.r, c.g, c.b, byte_alpha(alpha)}; }
+
+double align_factor(HAlign h) { return h == HAlign::left ? 0 : h == HAlign::center ? 0.5 : 1; }
+double align_factor(VAlign v) { return v == VAlign::top ? 0 : v == VAlign::middle ? 0.5 : 1; }
+
+std::vector<std::string> split_lines(const std::string& t) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    size_t end = t.find('\n', start);
+    if (end == std::string::npos) {
+      out.push_back(t.substr(start));
+      return out;
+    }
+    out.push_back(t.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// Places a w x h image whose anchor (ax, ay) in image pixels lands on (x, y), scaled (negative
+// mirrors) and turned counter-clockwise by `angle` degrees about the anchor.
+void copy_placed(SDL_Renderer* r, SDL_Texture* t, double w, double h, double ax, double ay,
+                 double x, double y, double xs, double ys, double angle) {
+  double sw = std::fabs(xs), sh = std::fabs(ys);
+  double cx = (xs < 0 ? w - ax : ax) * sw, cy = (ys < 0 ? h - ay : ay) * sh;
+  SDL_FRect dst{static_cast<float>(x - cx), static_cast<float>(y - cy), static_cast<float>(w * sw),
+                static_cast<float>(h * sh)};
+  SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
+  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(r, t, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Vertex vertex(double x, double y, SDL_Color c) {
+  return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)}, c, {0, 0}};
+}
+
+// A quad of four corners (clockwise from top-left), each with its colour.
+void quad(SDL_Renderer* r, const SDL_Vertex (&v)[4]) {
+  static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r, nullptr, v, 4, kIdx, 6);
+}
+
+// Bilinear mix of the four corners (top-left, top-right, bottom-right, bottom-left).
+Colour corner_mix(const std::array<Colour, 4>& c, double u, double v) {
+  auto ch = [&](auto get) {
+    double top = get(c[0]) + (get(c[1]) - get(c[0])) * u;
+    double bottom = get(c[3]) + (get(c[2]) - get(c[3])) * u;
+    return static_cast<std::uint8_t>(std::lround(top + (bottom - top) * v));
+  };
+  return {ch([](Colour k) { return double(k.r); }), ch([](Colour k) { return double(k.g); }),
+          ch([](Colour k) { return double(k.b); })};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Runtime& rt) : renderer_(renderer), rt_(rt) {
+  ttf_ok_ = TTF_Init() == 0;
+}
+
+SdlCanvas::~SdlCanvas() {
+  release_textures();
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  fonts_.clear();
+  if (ttf_ok_) TTF_Quit();
+}
+
+void SdlCanvas::release_textures() {
+  for (auto& [k, t] : sprites_)
+    if (t) SDL_DestroyTexture(t);
+  sprites_.clear();
+  for (auto& [k, t] : texts_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  texts_.clear();
+}
+
+void SdlCanvas::render(const FrameRecord& frame) {
+  if (!renderer_) return;
+  ++renders_;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the letterbox bars
+  SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b, 255);
+  SDL_Rect all{0, 0, kLogicalWidth, kLogicalHeight};
+  SDL_RenderFillRect(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw_layers(frame);
+  for (const DrawCall& c : frame.calls) {
+    switch (c.kind) {
+      case DrawCall::Kind::sprite: draw_sprite(c); break;
+      case DrawCall::Kind::text: draw_text(c); break;
+      case DrawCall::Kind::rect: draw_rect(c); break;
+      case DrawCall::Kind::line: draw_line(c); break;
+    }
+  }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (renders_ - it->second.used > kTextKeepRenders) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlCanvas::draw_layers(const FrameRecord& frame) {
+  for (const BackgroundLayer& l : frame.layers) {
+    if (!l.visible || l.sprite.empty() || !finite(l.x) || !finite(l.y)) continue;
+    const SpriteInfo* info = rt_.sprites().find(l.sprite);
+    SDL_Texture* t = info ? sprite_texture(l.sprite, 0) : nullptr;
+    if (!t) {
+      placeholder(0, l.y, kLogicalWidth, l.y + 16, 1);
+      continue;
+    }
+    double w = info->width;
+    double x = std::fmod(l.x, w);
+    if (x > 0) x -= w;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    for (; x < kLogicalWidth; x += w) {
+      SDL_FRect dst{static_cast<float>(x), static_cast<float>(l.y), static_cast<float>(w),
+                    static_cast<float>(info->height)};
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    }
+  }
+}
+
+SDL_Texture* SdlCanvas::sprite_texture(const std::string& name, int frame) {
+  std::string key = name + "#" + std::to_string(frame);
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  Image img = rt_.sprites().paint(name, frame);
+  if (img.width > 0 && img.height > 0 &&
+      img.rgba.size() == static_cast<size_t>(img.width) * img.height * 4) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
+                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      tex = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+  }
+  sprites_[key] = tex;
+  return tex;
+}
+
+void SdlCanvas::placeholder(double x1, double y1, double x2, double y2, double alpha) {
+  SDL_Color m = sdl_colour(Colour{255, 0, 255}, alpha);
+  const SDL_Vertex v[4] = {vertex(x1, y1, m), vertex(x2, y1, m), vertex(x2, y2, m), vertex(x1, y2, m)};
+  quad(renderer_, v);
+}
+
+void SdlCanvas::draw_sprite(const DrawCall& c) {
+  if (!finite(c.x) || !finite(c.y) || !finite(c.xscale) || !finite(c.yscale) || !finite(c.angle))
+    return;
+  if (c.xscale == 0 || c.yscale == 0) return;
+  const SpriteInfo* info = rt_.sprites().find(c.name);
+  int frames = info ? std::max(1, info->frames) : 1;
+  int frame = 0;
+  if (finite(c.frame)) {
+    double f = std::fmod(std::floor(c.frame), frames);
+    frame = static_cast<int>(f < 0 ? f + frames : f);
+  }
+  SDL_Texture* t = info ? sprite_texture(c.name, frame) : nullptr;
+  if (!t) {
+    // Unknown or unpainted: a magenta box where the sprite would be (16x16 when unknown).
+    double w = info ? info->width : 16, h = info ? info->height : 16;
+    double ox = info ? info->xorigin : 8, oy = info ? info->yorigin : 8;
+    double x1 = c.x - ox * c.xscale, y1 = c.y - oy * c.yscale;
+    double x2 = x1 + w * c.xscale, y2 = y1 + h * c.yscale;
+    placeholder(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c.alpha);
+    return;
+  }
+  SDL_SetTextureColorMod(t, c.colours[0].r, c.colours[0].g, c.colours[0].b);
+  SDL_SetTextureAlphaMod(t, byte_alpha(c.alpha));
+  copy_placed(renderer_, t, info->width, info->height, info->xorigin, info->yorigin, c.x, c.y,
+              c.xscale, c.yscale, c.angle);
+}
+
+TTF_Font* SdlCanvas::font_for(const std::string& font) {
+  FontFace face = rt_.draw().metrics().face(font);
+  if (!ttf_ok_ || face.file.empty() || face.size <= 0) return nullptr;
+  std::string key = face.file + "#" + std::to_string(face.size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(face.file.c_str(), face.size);
+  fonts_[key] = f;
+  return f;
+}
+
+double SdlCanvas::text_width(const std::string& font, const std::string& text) {
+  TTF_Font* f = font_for(font);
+  if (!f) return rt_.draw().metrics().width(font, text);
+  int best = 0;
+  for (const std::string& line : split_lines(text)) {
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) best = std::max(best, w);
+  }
+  return best;
+}
+
+// The whole text block as one texture: each line aligned within the block as the call asks,
+// every pixel tinted by the four-corner gradient over the block.
+const SdlCanvas::CachedText* SdlCanvas::text_texture(const DrawCall& c, TTF_Font* font) {
+  std::string key = c.font + '\x1f' + c.name + '\x1f' + std::to_string(static_cast<int>(c.halign));
+  for (const Colour& k : c.colours) key += {static_cast<char>(k.r), static_cast<char>(k.g), static_cast<char>(k.b)};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.used = renders_;
+    return &it->second;
+  }
+  std::vector<std::string> lines = split_lines(c.name);
+  int skip = std::max(1, TTF_FontLineSkip(font));
+  std::vector<SDL_Surface*> rendered;
+  int w = 0;
+  for (const std::string& line : lines) {
+    SDL_Surface* s = nullptr;
+    if (!line.empty()) {
+      if (SDL_Surface* raw = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+        s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+      }
+    }
+    if (s) w = std::max(w, s->w);
+    rendered.push_back(s);
+  }
+  int h = skip * static_cast<int>(lines.size());
+  CachedText entry;
+  entry.width = w, entry.height = h, entry.used = renders_;
+  SDL_Surface* block = w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+  if (block) {
+    SDL_FillRect(block, nullptr, 0);
+    for (size_t i = 0; i < rendered.size(); ++i) {
+      SDL_Surface* s = rendered[i];
+      if (!s) continue;
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect at{static_cast<int>(std::lround((w - s->w) * align_factor(c.halign))),
+                  static_cast<int>(i) * skip, s->w, s->h};
+      SDL_BlitSurface(s, nullptr, block, &at);
+    }
+    SDL_LockSurface(block);
+    auto* px = static_cast<std::uint8_t*>(block->pixels);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* p = px + y * block->pitch + x * 4;
+        Colour k = corner_mix(c.colours, w > 1 ? double(x) / (w - 1) : 0, h > 1 ? double(y) / (h - 1) : 0);
+        p[0] = k.r, p[1] = k.g, p[2] = k.b;
+      }
+    SDL_UnlockSurface(block);
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(block);
+  }
+  for (SDL_Surface* s : rendered)
+    if (s) SDL_FreeSurface(s);
+  return &(texts_[key] = entry);
+}
+
+void SdlCanvas::draw_text(const DrawCall& c) {
+  if (!finite(c.x) || !finite(c.y) || !finite(c.xscale) || !finite(c.yscale) || !finite(c.angle))
+    return;
+  if (c.name.empty() || c.xscale == 0 || c.yscale == 0) return;
+  TTF_Font* font = font_for(c.font);
+  if (!font) {
+    rough_text(c);
+    return;
+  }
+  const CachedText* t = text_texture(c, font);
+  if (!t || !t->texture) return;
+  SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t->texture, byte_alpha(c.alpha));
+  copy_placed(renderer_, t->texture, t->width, t->height, t->width * align_factor(c.halign),
+              t->height * align_factor(c.valign), c.x, c.y, c.xscale, c.yscale, c.angle);
+}
+
+// Without a face: one small block per character, so the text's place and extent still show.
+void SdlCanvas::rough_text(const DrawCall& c) {
+  const FontMetrics& m = rt_.draw().metrics();
+  double lh = m.line_height(c.font);
+  double bw = m.width(c.font, c.name) * std::fabs(c.xscale), bh = m.height(c.font, c.name) * std::fabs(c.yscale);
+  double x0 = c.x - bw * align_factor(c.halign), y0 = c.y - bh * align_factor(c.valign);
+  std::vector<std::string> lines = split_lines(c.name);
+  SDL_Color col = sdl_colour(c.colours[0], c.alpha);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    double lw = m.width(c.font, lines[i]) * std::fabs(c.xscale);
+    double lx = x0 + (bw - lw) * align_factor(c.halign), ly = y0 + i * lh * std::fabs(c.yscale);
+    double cw = 8 * std::fabs(c.xscale);
+    for (double x = lx; x + 1 < lx + lw; x += cw) {
+      const SDL_Vertex v[4] = {vertex(x + 1, ly + 3, col), vertex(x + cw - 1, ly + 3, col),
+                               vertex(x + cw - 1, ly + lh * std::fabs(c.yscale) - 3, col),
+                               vertex(x + 1, ly + lh * std::fabs(c.yscale) - 3, col)};
+      quad(renderer_, v);
+    }
+  }
+}
+
+void SdlCanvas::draw_rect(const DrawCall& c) {
+  if (!finite(c.x) || !finite(c.y) || !finite(c.x2) || !finite(c.y2)) return;
+  // Both corners are inside the rectangle, as pixel coordinates.
+  double x1 = std::min(c.x, c.x2), x2 = std::max(c.x, c.x2) + 1;
+  double y1 = std::min(c.y, c.y2), y2 = std::max(c.y, c.y2) + 1;
+  SDL_Color k[4];
+  for (int i = 0; i < 4; ++i) k[i] = sdl_colour(c.colours[i], c.alpha);
+  if (!c.outline) {
+    const SDL_Vertex v[4] = {vertex(x1, y1, k[0]), vertex(x2, y1, k[1]), vertex(x2, y2, k[2]), vertex(x1, y2, k[3])};
+    quad(renderer_, v);
+    return;
+  }
+  // Four one-pixel edges, each shaded between its two corners.
+  const SDL_Vertex top[4] = {vertex(x1, y1, k[0]), vertex(x2, y1, k[1]), vertex(x2, y1 + 1, k[1]), vertex(x1, y1 + 1, k[0])};
+  const SDL_Vertex bottom[4] = {vertex(x1, y2 - 1, k[3]), vertex(x2, y2 - 1, k[2]), vertex(x2, y2, k[2]), vertex(x1, y2, k[3])};
+  const SDL_Vertex left[4] = {vertex(x1, y1 + 1, k[0]), vertex(x1 + 1, y1 + 1, k[0]), vertex(x1 + 1, y2 - 1, k[3]), vertex(x1, y2 - 1, k[3])};
+  const SDL_Vertex right[4] = {vertex(x2 - 1, y1 + 1, k[1]), vertex(x2, y1 + 1, k[1]), vertex(x2, y2 - 1, k[2]), vertex(x2 - 1, y2 - 1, k[2])};
+  quad(renderer_, top);
+  quad(renderer_, bottom);
+  if (y2 - y1 > 2) {
+    quad(renderer_, left);
+    quad(renderer_, right);
+  }
+}
+
+void SdlCanvas::draw_line(const DrawCall& c) {
+  if (!finite(c.x) || !finite(c.y) || !finite(c.x2) || !finite(c.y2) || !finite(c.width)) return;
+  double w = std::max(1.0, c.width) / 2;
+  double dx = c.x2 - c.x, dy = c.y2 - c.y, len = std::hypot(dx, dy);
+  double nx = 0, ny = w, tx = w, ty = 0;  // a point: a square of the width
+  if (len > 0) nx = -dy / len * w, ny = dx / len * w, tx = 0, ty = 0;
+  SDL_Color k = sdl_colour(c.colours[0], c.alpha);
+  const SDL_Vertex v[4] = {vertex(c.x - tx + nx, c.y - ty + ny, k), vertex(c.x2 + tx + nx, c.y2 + ty + ny, k),
+                           vertex(c.x2 + tx - nx, c.y2 + ty - ny, k), vertex(c.x - tx - nx, c.y - ty - ny, k)};
+  quad(renderer_, v);
+}
+
+std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(const Runtime& rt) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return std::unique_ptr<OffscreenCanvas>(new OffscreenCanvas(rt, s, r));
+}
+
+OffscreenCanvas::OffscreenCanvas(const Runtime& rt, SDL_Surface* s, SDL_Renderer* r)
+    : SdlCanvas(r, rt), surface_(s) {}
+
+OffscreenCanvas::~OffscreenCanvas() {
+  release_textures();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+}
+
+void OffscreenCanvas::render(const FrameRecord& frame) {
+  SdlCanvas::render(frame);
+  SDL_RenderFlush(renderer_);  // the surface holds the pixels only after the queue runs
+}
+
+bool OffscreenCanvas::save_png(const std::string& path) {
+  return IMG_SavePNG(surface_, path.c_str()) == 0;
+}
+
+Colour OffscreenCanvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return c_black;
+  const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+  return {p[0], p[1], p[2]};
+}
+
+}  // namespace fv::sdl

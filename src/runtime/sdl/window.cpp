@@ -1,0 +1,120 @@
+#include "runtime/sdl/window.h"
+
+#include <algorithm>
+
+namespace fv::sdl {
+
+int game_key(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return key_back;
+    case SDLK_r: return key_r;
+    default: return 0;
+  }
+}
+
+SDL_FPoint touch_to_logical(float nx, float ny, int window_w, int window_h) {
+  double scale = std::min(static_cast<double>(window_w) / kLogicalWidth,
+                          static_cast<double>(window_h) / kLogicalHeight);
+  if (scale <= 0) return {0, 0};
+  double ox = (window_w - kLogicalWidth * scale) / 2, oy = (window_h - kLogicalHeight * scale) / 2;
+  return {static_cast<float>((nx * window_w - ox) / scale), static_cast<float>((ny * window_h - oy) / scale)};
+}
+
+bool EventTranslator::handle(const SDL_Event& e, Input& input, int window_w, int window_h) {
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      return e.window.event != SDL_WINDOWEVENT_CLOSE;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat)
+        if (int k = game_key(e.key.keysym.sym)) input.key_down(k);
+      return true;
+    case SDL_KEYUP:
+      if (int k = game_key(e.key.keysym.sym)) input.key_up(k);
+      return true;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) input.move(e.motion.x, e.motion.y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+      if (e.type == SDL_MOUSEBUTTONDOWN) input.press(e.button.x, e.button.y);
+      else input.release(e.button.x, e.button.y);
+      return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      SDL_FPoint p = touch_to_logical(e.tfinger.x, e.tfinger.y, window_w, window_h);
+      if (e.type == SDL_FINGERDOWN) {
+        if (finger_down_) return true;  // a second finger is not a second pointer
+        finger_down_ = true, finger_ = e.tfinger.fingerId;
+        input.press(p.x, p.y);
+      } else if (finger_down_ && e.tfinger.fingerId == finger_) {
+        if (e.type == SDL_FINGERMOTION) {
+          input.move(p.x, p.y);
+        } else {
+          finger_down_ = false;
+          input.release(p.x, p.y);
+        }
+      }
+      return true;
+    }
+    default: return true;
+  }
+}
+
+std::unique_ptr<Window> Window::open(const Runtime& rt) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow("Fogrim Vale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE);
+  if (!w->window_) return nullptr;
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) return nullptr;
+  SDL_SetWindowMinimumSize(w->window_, kLogicalWidth / 2, kLogicalHeight / 2);
+  SDL_RenderSetLogicalSize(w->renderer_, kLogicalWidth, kLogicalHeight);
+  w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, rt);
+  return w;
+}
+
+Window::~Window() {
+  canvas_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::pump(Input& input) {
+  int w = kLogicalWidth, h = kLogicalHeight;
+  SDL_GetWindowSize(window_, &w, &h);
+  bool open = true;
+  for (SDL_Event e; SDL_PollEvent(&e);) open = events_.handle(e, input, w, h) && open;
+  return open;
+}
+
+void Window::show(const FrameRecord& frame) {
+  canvas_->render(frame);
+  SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Window::read_back() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  // The whole output, letterbox included: drop the logical size while reading.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+  if (rc != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+}  // namespace fv::sdl
