@@ -13,6 +13,7 @@ namespace fv::art {
 void install(Runtime& rt) {
   add_common_sprites(rt.sprites());
   add_battle_sprites(rt.sprites());
+  add_frontend_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
 }
