@@ -1,6 +1,7 @@
 #include "runtime/audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fv {
 
@@ -17,10 +18,16 @@ void Audio::stop(const std::string& sound) {
 void Audio::stop_all() { voices_.clear(); }
 
 void Audio::set_gain(const std::string& sound, double gain, double ms) {
+  if (!std::isfinite(gain)) return;
+  gain = std::clamp(gain, 0.0, 1.0);
+  ms = std::isfinite(ms) ? std::max(0.0, ms) : 0.0;
   Fade& f = gains_[sound];
+  // The same fade asked again (every frame, say) runs on instead of restarting from where it
+  // stands, which would only ever creep towards the target.
+  if (gain == f.target && ms > 0) return;
   f.from = f.value;
-  f.target = std::clamp(gain, 0.0, 1.0);
-  f.total_ms = std::max(0.0, ms);
+  f.target = gain;
+  f.total_ms = ms;
   f.done_ms = 0;
   if (f.total_ms == 0) f.value = f.target;
 }

@@ -27,8 +27,9 @@ class Audio {
   bool is_playing(const std::string& sound) const;
   void stop(const std::string& sound);
   void stop_all();
-  // Fades the sound's gain from its current value to `gain` over `ms` milliseconds; the gain
-  // belongs to the sound and holds for later plays. A sound faded to 0 keeps playing.
+  // Fades the sound's gain from its current value to `gain` (0..1) over `ms` milliseconds; the
+  // gain belongs to the sound and holds for later plays. A sound faded to 0 keeps playing. Asking
+  // again for the target a fade is already heading to leaves that fade running.
   void set_gain(const std::string& sound, double gain, double ms);
   double gain(const std::string& sound) const;
   // Length of a sound played once; unknown sounds last one frame.
