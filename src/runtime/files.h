@@ -16,6 +16,11 @@ class FileSystem {
   // False when the file could not be written; the old file then stays as it was.
   virtual bool write_atomic(const std::string& path, std::string_view bytes);
   virtual bool exists(const std::string& path) const;
+
+ protected:
+  // The system calls under write_atomic; a test overrides them to play a full or failing disk.
+  virtual long write_some(int fd, const char* data, unsigned long n);
+  virtual int sync(int fd);
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

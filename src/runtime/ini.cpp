@@ -17,12 +17,14 @@ std::string real_to_text(double v) {
 }
 
 bool text_to_real(const std::string& raw, double& out) {
-  std::string s = raw;
-  // Values may be written quoted.
-  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
-  size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
-  if (a == std::string::npos) return false;
-  s = s.substr(a, b - a + 1);
+  auto trim = [](const std::string& t) {
+    size_t a = t.find_first_not_of(" \t\r"), b = t.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+  };
+  // Values may be written quoted, with blanks around the quotes or inside them.
+  std::string s = trim(raw);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = trim(s.substr(1, s.size() - 2));
+  if (s.empty()) return false;
   if (s == "nan" || s == "-nan") {
     out = std::numeric_limits<double>::quiet_NaN();
     return true;
@@ -32,7 +34,7 @@ bool text_to_real(const std::string& raw, double& out) {
     return true;
   }
   const char* first = s.c_str();
-  if (*first == '+') ++first;
+  if (*first == '+' && first[1] != '-') ++first;
   double v;
   auto r = std::from_chars(first, s.c_str() + s.size(), v);
   if (r.ec != std::errc() || r.ptr != s.c_str() + s.size()) return false;

@@ -1,0 +1,375 @@
+// Ini files and whole-file writes: exact names, bit-identical reals in any locale, garbage read
+// as defaults, and files replaced whole or not at all (a full disk, a writer killed mid-write).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <locale>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtime/ini.h"
+#include "support/test_game.h"
+
+namespace fv {
+namespace {
+
+using testing::TempDir;
+using Limits = std::numeric_limits<double>;
+
+void write_raw(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(Ini, MissingFileOpensEmptyAndWritesAreStoredOnClose) {
+  TempDir dir;
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(dir.file("saves1.ini"));
+  EXPECT_EQ(ini.read_real("global", "money", 42), 42);
+  EXPECT_TRUE(ini.close());
+  EXPECT_FALSE(fs.exists(dir.file("saves1.ini")));  // nothing written, nothing stored
+
+  ini.open(dir.file("saves1.ini"));
+  ini.write_real("global", "money", 7.5);
+  ini.write_real("global", "money", 8.5);  // the later write wins
+  ini.write_real("HERO", "lvl", 3);
+  EXPECT_EQ(ini.read_real("global", "money", 0), 8.5);  // readable before the close
+  EXPECT_TRUE(ini.close());
+  EXPECT_EQ(fs.read(dir.file("saves1.ini")).value(), "[global]\nmoney=\"8.5\"\n[HERO]\nlvl=\"3\"\n");
+
+  ini.open(dir.file("saves1.ini"));
+  EXPECT_EQ(ini.read_real("global", "money", 0), 8.5);
+  EXPECT_EQ(ini.read_real("HERO", "lvl", 0), 3);
+  EXPECT_EQ(ini.read_real("HERO", "xp", -1), -1);
+}
+
+TEST(Ini, SectionAndKeyNamesMatchExactly) {
+  TempDir dir;
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(dir.file("a.ini"));
+  struct Entry {
+    const char *section, *key;
+    double value;
+  };
+  const Entry entries[] = {{"global", "wave", 1}, {"Global", "wave", 2}, {"global", "Wave", 3},
+                           {"global", "wave2", 4}, {"global2", "wave", 5}, {"PET", "l20", 6}};
+  for (const Entry& e : entries) ini.write_real(e.section, e.key, e.value);
+  ini.close();
+  ini.open(dir.file("a.ini"));
+  for (const Entry& e : entries) EXPECT_EQ(ini.read_real(e.section, e.key, -1), e.value) << e.section << "/" << e.key;
+  for (auto [s, k] : {std::pair{"GLOBAL", "wave"}, {"global", "WAVE"}, {"glob", "wave"}, {"global", "wav"}})
+    EXPECT_EQ(ini.read_real(s, k, -1), -1) << s << "/" << k;
+}
+
+std::vector<double> awkward_reals() {
+  std::vector<double> v = {0.0, -0.0, 1, -1, 0.1, 0.29, 1.0 / 3, -123.456, 2.5e-7, 1e300,
+                           -1e300, 1e22, 9007199254740993.0, 0.6000000000000001, Limits::max(),
+                           Limits::lowest(), Limits::min(), Limits::denorm_min(), -Limits::denorm_min(),
+                           std::nextafter(Limits::min(), 0.0), 123456789012345680.0};
+  // And a spread over every exponent: random bit patterns that are finite.
+  std::mt19937_64 g(99);
+  while (v.size() < 5000) {
+    double d = std::bit_cast<double>(g());
+    if (std::isfinite(d)) v.push_back(d);
+  }
+  return v;
+}
+
+void expect_round_trip(const std::vector<double>& values, const std::string& path) {
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(path);
+  for (size_t i = 0; i < values.size(); ++i)
+    ini.write_real("s" + std::to_string(i / 100), "k" + std::to_string(i), values[i]);
+  ASSERT_TRUE(ini.close());
+  ini.open(path);
+  for (size_t i = 0; i < values.size(); ++i) {
+    double got = ini.read_real("s" + std::to_string(i / 100), "k" + std::to_string(i), 12345);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(values[i]))
+        << real_to_text(values[i]) << " came back as " << real_to_text(got);
+  }
+}
+
+TEST(Ini, EveryFiniteRealReadsBackBitIdentical) {
+  TempDir dir;
+  expect_round_trip(awkward_reals(), dir.file("reals.ini"));
+  // Shortest form: no digits beyond what the value needs.
+  for (auto [v, text] : {std::pair{0.1, "0.1"}, {0.29, "0.29"}, {-0.0, "-0"}, {100.0, "100"},
+                         {1e300, "1e+300"}, {Limits::max(), "1.7976931348623157e+308"}})
+    EXPECT_EQ(real_to_text(v), text);
+}
+
+// A comma as the decimal mark and a dot between thousands, as in German.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Ini, TheLocaleChangesNothing) {
+  TempDir dir;
+  const std::vector<double> values = {1.5, -0.25, 1234567.125, 1e-5, 0.1, Limits::max()};
+  FileSystem fs;
+  auto write_text = [&](const std::string& name) {
+    IniFile ini(fs);
+    ini.open(dir.file(name));
+    for (size_t i = 0; i < values.size(); ++i) ini.write_real("global", "k" + std::to_string(i), values[i]);
+    ini.close();
+    return fs.read(dir.file(name)).value();
+  };
+  const std::string plain = write_text("c.ini");
+
+  std::locale old_cpp = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  std::string old_c = std::setlocale(LC_ALL, nullptr);
+  bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "de_DE.utf8");
+  // The environment really is comma-decimal now, where streams and printf would show it.
+  std::ostringstream os;
+  os.imbue(std::locale());
+  os << 1.5;
+  EXPECT_EQ(os.str(), "1,5");
+  if (german) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    EXPECT_STREQ(buf, "1,5");
+  }
+
+  EXPECT_EQ(write_text("de.ini"), plain);
+  expect_round_trip(values, dir.file("de_round.ini"));
+  IniFile ini(fs);
+  ini.open(dir.file("c.ini"));
+  for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(ini.read_real("global", "k" + std::to_string(i), 0), values[i]);
+  // "1,5" is no number in the file's dialect, whatever the locale says.
+  double v = 0;
+  EXPECT_FALSE(text_to_real("1,5", v));
+
+  std::setlocale(LC_ALL, old_c.c_str());
+  std::locale::global(old_cpp);
+  if (!german) GTEST_LOG_(INFO) << "no de_DE locale here: the C library's side was not exercised";
+}
+
+TEST(Ini, GarbageValuesReadAsTheDefault) {
+  struct Case {
+    const char* value;
+    double want;  // -7 is the default
+  };
+  const Case cases[] = {
+      {"\"1.5\"", 1.5},   {"2", 2},        {" \"3\" ", 3},      {"\" 4 \"", 4},    {"+5", 5},
+      {"\"-6e2\"", -600}, {"\"1.5\"\r", 1.5},
+      {"", -7},           {"\"\"", -7},    {"abc", -7},         {"1.5x", -7},      {"\"", -7},
+      {"1,5", -7},        {"0x10", -7},    {"++1", -7},         {"+-1", -7},       {"1e999", -7},
+      {"\"1\" 2", -7},    {"1 2", -7},     {"\"nan", -7},       {"--1", -7},       {".", -7},
+  };
+  TempDir dir;
+  std::string text = "[s]\n";
+  for (size_t i = 0; i < std::size(cases); ++i) text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
+  text += "no equals sign\n[broken\n=9\n\x01\x02\xff\n";
+  write_raw(dir.file("g.ini"), text);
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(dir.file("g.ini"));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(ini.read_real("s", "k" + std::to_string(i), -7), cases[i].want) << "value " << cases[i].value;
+}
+
+TEST(Ini, ParsesItsDialectLeniently) {
+  FileSystem fs;
+  IniFile p(fs);
+  p.parse("; comment\r\nloose=1\r\n[a]\r\n  x = \"1\"\r\n# note\r\n[b]\nx=\"2\"\n[a]\ny=\"3\"\nx=\"4\"");
+  EXPECT_EQ(p.read_real("a", "x", 0), 4);  // a repeated key: the later line holds
+  EXPECT_EQ(p.read_real("a", "y", 0), 3);  // a repeated section continues the first
+  EXPECT_EQ(p.read_real("b", "x", 0), 2);
+  EXPECT_EQ(p.read_real("", "loose", 0), 0);  // a key before any section belongs to none
+  EXPECT_EQ(p.sections().size(), 2u);
+}
+
+// Plays a disk that fails in a chosen way under write_atomic.
+class FaultyDisk : public FileSystem {
+ public:
+  enum class Fault { none, full_at_once, full_midway, zero_bytes, short_writes, sync_fails };
+  explicit FaultyDisk(Fault f) : fault_(f) {}
+
+ protected:
+  long write_some(int fd, const char* data, unsigned long n) override {
+    switch (fault_) {
+      case Fault::full_at_once: errno = ENOSPC; return -1;
+      case Fault::full_midway:
+        if (written_ >= 10) return errno = ENOSPC, -1;
+        n = std::min<unsigned long>(n, 10 - written_);
+        break;
+      case Fault::zero_bytes: return 0;
+      case Fault::short_writes: n = std::min<unsigned long>(n, 7); break;
+      default: break;
+    }
+    long r = FileSystem::write_some(fd, data, n);
+    if (r > 0) written_ += r;
+    return r;
+  }
+  int sync(int fd) override {
+    if (fault_ == Fault::sync_fails) return errno = EIO, -1;
+    return FileSystem::sync(fd);
+  }
+
+ private:
+  Fault fault_;
+  long written_ = 0;
+};
+
+TEST(Files, AFailedWriteLeavesTheOldFileUntouched) {
+  using Fault = FaultyDisk::Fault;
+  struct Case {
+    Fault fault;
+    bool ok;
+  };
+  const std::string old_text = "[global]\nmoney=\"1\"\n";
+  const std::string new_text(30000, 'n');
+  for (Case c : {Case{Fault::none, true}, Case{Fault::short_writes, true}, Case{Fault::full_at_once, false},
+                 Case{Fault::full_midway, false}, Case{Fault::zero_bytes, false}, Case{Fault::sync_fails, false}}) {
+    TempDir dir;
+    std::string path = dir.file("saves1.ini");
+    write_raw(path, old_text);
+    FaultyDisk disk(c.fault);
+    EXPECT_EQ(disk.write_atomic(path, new_text), c.ok) << int(c.fault);
+    EXPECT_EQ(disk.read(path).value(), c.ok ? new_text : old_text) << int(c.fault);
+    // No half-written sibling stays behind either.
+    EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"saves1.ini"}) << int(c.fault);
+
+    // The same through the ini file's close, which reports it.
+    FaultyDisk disk2(c.fault);
+    IniFile ini(disk2);
+    ini.open(path);
+    ini.write_real("global", "money", 2);
+    EXPECT_EQ(ini.close(), c.ok) << int(c.fault);
+    EXPECT_EQ(disk2.read(path).value(), c.ok ? "[global]\nmoney=\"2\"\n" : old_text) << int(c.fault);
+  }
+}
+
+TEST(Files, ReadsAndBuffers) {
+  TempDir dir;
+  FileSystem fs;
+  EXPECT_FALSE(fs.read(dir.file("missing.ini")));
+  EXPECT_FALSE(fs.exists(dir.file("missing.ini")));
+  EXPECT_FALSE(fs.read(dir.path()));  // a folder is no file
+  EXPECT_FALSE(fs.exists(dir.path()));
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(fs.read(dir.file("pipe")));  // and a pipe does not hang the reader
+  EXPECT_FALSE(fs.write_atomic(dir.file("no/such/folder.ini"), "x"));
+  EXPECT_FALSE(fs.write_atomic(dir.path(), "x"));  // a folder is not replaced
+
+  const std::string bytes("a\0b\nc\r\n\xff", 8);  // bytes, not text
+  ASSERT_TRUE(fs.write_atomic(dir.file("temp.ini"), bytes));
+  EXPECT_EQ(fs.read(dir.file("temp.ini")).value(), bytes);
+  EXPECT_TRUE(fs.write_atomic(dir.file("empty.ini"), ""));
+  EXPECT_EQ(fs.read(dir.file("empty.ini")).value(), "");
+
+  auto buf = buffer_load(fs, dir.file("temp.ini"));
+  ASSERT_TRUE(buf && buf->loaded);
+  EXPECT_TRUE(buffer_save(fs, *buf, dir.file("copy.ini")));
+  EXPECT_EQ(fs.read(dir.file("copy.ini")).value(), bytes);
+  EXPECT_FALSE(buffer_load(fs, dir.file("missing.ini")));
+  EXPECT_FALSE(buffer_save(fs, ByteBuffer{}, dir.file("copy.ini")));  // an empty buffer writes nothing
+  EXPECT_EQ(fs.read(dir.file("copy.ini")).value(), bytes);
+}
+
+// ~30 KB of save: 67 sections of 15 keys, every value differing between the two versions.
+void write_version(IniFile& ini, int version) {
+  for (int s = 0; s < 67; ++s)
+    for (int k = 0; k < 15; ++k)
+      ini.write_real("section" + std::to_string(s), "entry_key" + std::to_string(k),
+                     version == 1 ? s * 1000.125 + k / 7.0 : -(s * 15 + k) * 1e10 / 3);
+}
+
+std::string version_text(int version) {
+  FileSystem fs;
+  IniFile ini(fs);
+  write_version(ini, version);
+  return ini.text();
+}
+
+// A slow disk: writes go out a kilobyte at a time with a pause between, so most kills land while
+// bytes are still going out, the moment an in-place write would tear the file.
+class SlowDisk : public FileSystem {
+ protected:
+  long write_some(int fd, const char* data, unsigned long n) override {
+    ::usleep(100);
+    return FileSystem::write_some(fd, data, std::min<unsigned long>(n, 1024));
+  }
+};
+
+TEST(Files, AWriterKilledAtAnyMomentLeavesAWholeFile) {
+  TempDir dir;
+  const std::string path = dir.file("saves1.ini");
+  const std::string v1 = version_text(1), v2 = version_text(2);
+  ASSERT_NE(v1, v2);
+  ASSERT_GT(v1.size(), 25000u);
+  std::mt19937 g(2026);
+  FileSystem fs;
+  for (int round = 0; round < 20; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t parent = ::getpid();
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // The writer: open, rewrite every key, close, in a tight loop, alternating versions.
+      ::close(ready[0]);
+      SlowDisk child_fs;
+      for (long i = 0; i < 1'000'000 && ::getppid() == parent; ++i) {
+        IniFile ini(child_fs);
+        ini.open(path);
+        write_version(ini, 1 + i % 2);
+        if (!ini.close()) ::_exit(2);
+        if (i == 0) (void)!::write(ready[1], "w", 1);
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    // From the second round on, kill only once the writer has stored at least one whole file.
+    if (round > 0) {
+      char c;
+      ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    }
+    ::close(ready[0]);
+    ::usleep(std::uniform_int_distribution<int>(0, 15000)(g));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed, status " << status;
+
+    auto got = fs.read(path);
+    if (!got) {
+      ASSERT_EQ(round, 0) << "the file vanished";
+      continue;
+    }
+    ASSERT_TRUE(*got == v1 || *got == v2) << "round " << round << ": a torn file of " << got->size() << " bytes";
+    IniFile ini(fs);
+    ini.open(path);
+    EXPECT_EQ(ini.read_real("section66", "entry_key14", 0), *got == v1 ? 66 * 1000.125 + 14 / 7.0 : -(66 * 15 + 14) * 1e10 / 3);
+  }
+}
+
+}  // namespace
+}  // namespace fv
