@@ -103,6 +103,8 @@ struct GameState {
          ssp_bonus_fogrim_regen2 = 0, ssp_bonus_all_dmg2 = 0, ssp_bonus_allgold2 = 0,
          ssp_bonus_hp2 = 0, ssp_bonus_capbarrelfindchance = 0, ssp_bonus_dronedmg3 = 0,
          ssp_bonus_dronefogrimcost3 = 0;
+  // The battle's one particle system (start-up creates it; side screens stop and restart it).
+  double battle_particle_system = 0;
   // Handles of the battle effects' particle types (pt_) and emitters (pe_).
   double pt_b0 = 0, pe_b0 = 0, pt_b1 = 0, pe_b1 = 0, pt_b2 = 0, pe_b2 = 0, pt_b3 = 0, pe_b3 = 0;
   double pt_blood = 0, pe_blood = 0;

@@ -1,0 +1,37 @@
+#pragma once
+// The save file "saves1.ini" and its temporary twin "saves1temp.ini": writing the record whole,
+// reading it back at start-up, and telling a complete save from a damaged one.
+#include <string>
+
+#include "runtime/ini.h"
+#include "state/save_keys.h"
+
+namespace fv {
+
+struct Game;
+
+inline constexpr const char* kSaveFile = "saves1.ini";
+inline constexpr const char* kTempSaveFile = "saves1temp.ini";
+
+// Every key of the table, in table order, with its field's value. Reads the record only.
+void write_save(const GameState& g, IniFile& ini);
+// The ini text of a whole save.
+std::string save_text(const GameState& g);
+
+// Sets every read key's field from the file, or from its default where the key is missing or its
+// value is unusable, in table order (a default that names a field sees the rows above it). Then
+// puts a committed party that is not three distinct unlocked pairs back to the new-game party.
+void read_save(GameState& g, const IniFile& ini, LoadEnv& env);
+// The committed party check of the load; true when the party was kept.
+bool check_party(GameState& g);
+
+// True when the text holds every key of the table, each with a number.
+bool is_complete_save(const std::string& text);
+
+// `save`: the whole record over "saves1.ini", replaced whole or not at all. False when the file
+// could not be written (the old save then stays).
+bool save(Game& game);
+// `savetemp`: the same keys and values to "saves1temp.ini".
+bool savetemp(Game& game);
+
+}  // namespace fv
