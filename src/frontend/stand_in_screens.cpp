@@ -1,6 +1,8 @@
 #include "frontend/stand_in_screens.h"
 
 #include "runtime/input.h"
+#include "state/autosave.h"
+#include "state/save_file.h"
 
 namespace fv {
 
@@ -58,10 +60,23 @@ class play_button : public GameEntity {
   }
 };
 
+// The battle screen's controller as far as saving goes: the autosave cycle, and the Back key's
+// direct save on the way to the title screen.
 class rm_main : public GameEntity {
   FV_KIND(rm_main)
  public:
+  void create() override { autosave.arm(*this, true); }
+  void step() override {
+    if (rt().input().key_pressed(key_back)) {
+      save(game());
+      rt().goto_screen("main_menu");
+    }
+  }
+  void on_alarm(int i) override { autosave.on_alarm(game(), *this, i); }
+  void destroyed() override { autosave.release(); }
   void draw() override {}
+
+  AutosaveCycle autosave;
 };
 
 }  // namespace standin
