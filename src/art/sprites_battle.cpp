@@ -1,7 +1,9 @@
 // The battle screen: heroes, the placeholder enemy, coins and the five background layers.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "art/palette.h"
 #include "art/sprite_names.h"
@@ -41,18 +43,23 @@ void paint_hero(Raster& r, int frame, Colour skin, Colour tunic) {
   r.outline(pal::ink);
 }
 
-void paint_enemy(Raster& r, int frame) {
+struct EnemyColours {
+  Colour body, light, dark;
+};
+constexpr EnemyColours kEnemyPlain{pal::enemy_body, pal::enemy_light, pal::enemy_dark};
+
+void paint_enemy(Raster& r, int frame, const EnemyColours& c = kEnemyPlain) {
   // 28x28 club-wielding brute, feet at the bottom centre, facing left (towards the heroes).
   double squash = std::array<double, 4>{0, 1, 2, 1}[frame % 4];
-  r.ellipse(14, 18 + squash / 2, 10 + squash / 2, 9 - squash / 2, pal::enemy_body);
-  r.ellipse(11, 14 + squash, 5, 3, pal::enemy_light, 0.7);
-  r.fill_rect(8, 25, 12, 28, pal::enemy_dark);  // feet
-  r.fill_rect(16, 25, 20, 28, pal::enemy_dark);
+  r.ellipse(14, 18 + squash / 2, 10 + squash / 2, 9 - squash / 2, c.body);
+  r.ellipse(11, 14 + squash, 5, 3, c.light, 0.7);
+  r.fill_rect(8, 25, 12, 28, c.dark);  // feet
+  r.fill_rect(16, 25, 20, 28, c.dark);
   r.circle(9, 15 + squash, 2.4, pal::white);  // eyes
   r.circle(15, 15 + squash, 2.4, pal::white);
   r.circle(8.4, 15.4 + squash, 1.1, pal::ink);
   r.circle(14.4, 15.4 + squash, 1.1, pal::ink);
-  r.line(9, 21 + squash, 15, 21 + squash, 1.2, pal::enemy_dark);  // mouth
+  r.line(9, 21 + squash, 15, 21 + squash, 1.2, c.dark);  // mouth
   r.line(22, 20, 25, 4 + squash, 3.2, pal::trunk);  // club
   r.circle(25, 5 + squash, 3, pal::trunk);
   r.outline(pal::ink);
@@ -148,6 +155,51 @@ void paint_ground(Raster& r) {
   }
 }
 
+// One look per enemy family, by the damage kind the band resists: chemical (areas 1..10)
+// slimy greens, physical (11..20) bone and steel, magic (21..30) reds; each family a shade.
+EnemyColours family_colours(int band, int member) {
+  static constexpr std::array<Colour, 3> kBase{{{96, 160, 70}, {150, 150, 160}, {170, 60, 50}}};
+  Colour body = mix(kBase[band], pal::ink, 0.12 * member);
+  return {body, mix(body, pal::white, 0.35), mix(body, pal::ink, 0.45)};
+}
+
+// Wave pips of the top bar: ten dots, those up to the current wave lit; 5 and 10 (the bosses)
+// larger and red.
+void paint_waves(Raster& r, int frame) {
+  for (int i = 0; i < 10; ++i) {
+    const bool boss = i == 4 || i == 9, lit = i <= frame;
+    const double cx = 4 + i * 8, rad = boss ? 3.4 : 2.6;
+    Colour on = boss ? Colour{230, 60, 50} : pal::gold;
+    r.circle(cx, 5, rad + 0.8, pal::ink);
+    r.circle(cx, 5, rad, lit ? on : Colour{70, 66, 78});
+  }
+}
+
+// The resist icons: a shield (physical), a star (magic), a flask (chemical).
+void paint_shield(Raster& r) {
+  const double xy[] = {1, 1, 11, 1, 11, 6, 6, 11, 1, 6};
+  r.polygon(xy, 5, pal::steel);
+  r.line(6, 2, 6, 9, 1.2, pal::steel_dark);
+  r.outline(pal::ink);
+}
+
+void paint_star(Raster& r) {
+  double xy[20];
+  for (int i = 0; i < 10; ++i) {
+    const double a = -kPi / 2 + i * kPi / 5, rad = i % 2 ? 2.4 : 5.4;
+    xy[2 * i] = 6 + rad * std::cos(a), xy[2 * i + 1] = 6.3 + rad * std::sin(a);
+  }
+  r.polygon(xy, 10, Colour{170, 90, 230});
+  r.outline(pal::ink);
+}
+
+void paint_flask(Raster& r) {
+  r.fill_rect(4.5, 1, 7.5, 5, pal::steel);
+  r.circle(6, 8, 3.6, Colour{90, 200, 80});
+  r.circle(5, 7, 1, pal::white, 0.7);
+  r.outline(pal::ink);
+}
+
 }  // namespace
 
 void add_battle_sprites(SpriteCatalog& cat) {
@@ -176,6 +228,38 @@ void add_battle_sprites(SpriteCatalog& cat) {
               [](Raster& r, int) { paint_trees(r); });
   add_painted(cat, "bg_ground", kTile, kBattleLayers[4].height, 0, 0, 1,
               [](Raster& r, int) { paint_ground(r); });
+
+  // The battle screen's own pieces.
+  for (int band = 0; band < 3; ++band)
+    for (int member = 0; member < 4; ++member) {
+      const std::string name = "enemy" + std::to_string(band * 10 + member + 1);
+      const EnemyColours c = family_colours(band, member);
+      add_painted_box(cat, name, SpriteInfo{28, 28, 14, 28, 4, 3, 3, 25, 28},
+                      [c](Raster& r, int f) { paint_enemy(r, f, c); });
+    }
+  add_painted(cat, "screen_tint", 360, 640, 0, 0, 1, [](Raster& r, int) {
+    // A faint darkening towards the edges.
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x) {
+        const double dx = (x - 180) / 180.0, dy = (y - 320) / 320.0;
+        const double v = std::clamp(dx * dx + dy * dy - 0.6, 0.0, 1.0);
+        if (v > 0) r.blend(x, y, pal::shadow, 0.22 * v);
+      }
+  });
+  add_painted(cat, "waves", 80, 10, 40, 5, 10, paint_waves);
+  add_painted(cat, "HB_bosstimer", 28, 4, 0, 0, 1, [](Raster& r, int) {
+    r.fill_rect(0, 0, 28, 4, Colour{240, 170, 40});
+    r.fill_rect(0, 0, 28, 1.2, Colour{255, 220, 120});
+  });
+  add_painted(cat, "speed_icon", 10, 10, 0, 0, 1, [](Raster& r, int) {
+    const double a[] = {1, 1, 5, 5, 1, 9}, b[] = {5, 1, 9, 5, 5, 9};
+    r.polygon(a, 3, pal::white);
+    r.polygon(b, 3, pal::white);
+    r.outline(pal::ink);
+  });
+  add_painted(cat, "phys_armor", 12, 12, 0, 0, 1, [](Raster& r, int) { paint_shield(r); });
+  add_painted(cat, "magic_armor", 12, 12, 0, 0, 1, [](Raster& r, int) { paint_star(r); });
+  add_painted(cat, "path_armor", 12, 12, 0, 0, 1, [](Raster& r, int) { paint_flask(r); });
 }
 
 }  // namespace fv::art
