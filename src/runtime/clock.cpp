@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 namespace fv {
@@ -38,12 +37,22 @@ double SystemClock::now_days() const {
 }
 
 bool parse_clock(const std::string& iso, double& days) {
-  int y, mo, d, h = 0, mi = 0, s = 0;
-  char tail = 0;
-  int n = std::sscanf(iso.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-  if (n != 3 && n != 6) return false;
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
-    return false;
+  // Exactly YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS: digits where digits belong, nothing after.
+  const std::string shape = iso.size() == 10 ? "dddd-dd-dd" : "dddd-dd-ddTdd:dd:dd";
+  if (iso.size() != shape.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    bool digit = iso[i] >= '0' && iso[i] <= '9';
+    if (shape[i] == 'd' ? !digit : iso[i] != shape[i]) return false;
+  }
+  auto num = [&](size_t at, size_t len) { return std::stoi(iso.substr(at, len)); };
+  int y = num(0, 4), mo = num(5, 2), d = num(8, 2);
+  int h = 0, mi = 0, s = 0;
+  if (iso.size() > 10) h = num(11, 2), mi = num(14, 2), s = num(17, 2);
+  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mo < 1 || mo > 12) return false;
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  int month_days = kMonthDays[mo - 1] + (mo == 2 && leap ? 1 : 0);
+  if (d < 1 || d > month_days || h > 23 || mi > 59 || s > 59) return false;
   days = days_from_civil(y, mo, d, h, mi, s);
   return true;
 }

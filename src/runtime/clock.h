@@ -33,7 +33,8 @@ class FakeClock : public Clock {
   double days_;
 };
 
-// "2026-12-22T10:00:00" as local days; false when it does not parse.
+// "2026-12-22T10:00:00" or "2026-12-22" as local days; false when it does not parse or names no
+// real date.
 bool parse_clock(const std::string& iso, double& days);
 // Days for a calendar date and time (no time zone applied).
 double days_from_civil(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);

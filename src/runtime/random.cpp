@@ -21,7 +21,8 @@ std::int64_t Random::irandom_range(std::int64_t a, std::int64_t b) {
 }
 
 double Random::random_range(double a, double b) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return a;
+  // No NaN or infinity comes out of a range with a bad bound: the finite bound, or 0.
+  if (!std::isfinite(a) || !std::isfinite(b)) return std::isfinite(a) ? a : std::isfinite(b) ? b : 0;
   if (a > b) std::swap(a, b);
   if (a == b) return a;
   return std::uniform_real_distribution<double>(a, b)(gen_);

@@ -18,6 +18,7 @@ class Random {
   double random(double n) { return random_range(0, n); }
   template <class T>
   T choose(std::initializer_list<T> values) {
+    if (values.size() == 0) return T{};
     auto i = irandom_range(0, static_cast<std::int64_t>(values.size()) - 1);
     return *(values.begin() + i);
   }

@@ -1,0 +1,153 @@
+// The calendar clock and the seeded random numbers.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/runtime.h"
+
+namespace fv {
+namespace {
+
+TEST(Clock, DaysSince18991230AndTheWeekday) {
+  struct Case {
+    const char* iso;
+    double days;
+    int weekday;  // 0 = Sunday
+  };
+  const Case cases[] = {
+      {"1899-12-30", 0, 6},
+      {"1899-12-29", -1, 5},
+      {"1800-01-01", -36522, 3},
+      {"1900-01-01", 2, 1},
+      {"2000-02-29", 36585, 2},
+      {"2026-12-20", 46376, 0},  // a Sunday
+      {"2026-12-22T10:00:00", 46378 + 10.0 / 24, 2},
+      {"2026-12-25T00:00:00", 46381, 5},  // a Friday
+      {"2026-12-26T23:59:59", 46382 + 86399.0 / 86400, 6},
+  };
+  for (const Case& c : cases) {
+    double d = 0;
+    ASSERT_TRUE(parse_clock(c.iso, d)) << c.iso;
+    EXPECT_NEAR(d, c.days, 1e-9) << c.iso;
+    EXPECT_EQ(FakeClock(d).weekday(), c.weekday) << c.iso;
+  }
+  EXPECT_NEAR(days_from_civil(2026, 12, 22, 18, 30, 15.5), 46378 + (18 * 3600 + 30 * 60 + 15.5) / 86400, 1e-9);
+}
+
+TEST(Clock, RejectsWhatIsNoDate) {
+  for (const char* bad : {"", "2026", "2026-12-22T10", "2026-12-22 10:00:00", "2026-12-22T10:00:00Z",
+                          "2026-12-22x", " 2026-12-22", "2026-13-01", "2026-00-10", "2026-02-29",
+                          "2026-04-31", "2026-12-32", "2026-12-22T24:00:00", "2026-12-22T10:60:00",
+                          "2026-12-22T10:00:60", "+026-12-22", "2026-1-22", "abcd-ef-gh"}) {
+    double d = 123;
+    EXPECT_FALSE(parse_clock(bad, d)) << bad;
+    EXPECT_EQ(d, 123) << bad;
+  }
+  double d = 0;
+  EXPECT_TRUE(parse_clock("2024-02-29", d));  // a leap day
+}
+
+TEST(Clock, FakeClockRunsOneThirtiethOfASecondPerFrame) {
+  RuntimeConfig config;
+  config.clock = std::make_unique<FakeClock>(days_from_civil(2026, 12, 22, 10));
+  Runtime rt(std::move(config));
+  ScreenDef s;
+  s.name = "main";
+  rt.add_screen(s);
+  rt.start("main");
+  double start = rt.clock().now_seconds();
+  for (int f = 0; f < 30 * 60; ++f) rt.frame();
+  EXPECT_NEAR(rt.clock().now_seconds() - start, 60, 1e-3);
+  // Time that passes while no frames run (a script's "clock +SECONDS").
+  static_cast<FakeClock&>(rt.clock()).advance_seconds(86400 * 5);
+  EXPECT_EQ(rt.clock().weekday(), 0);  // Tuesday + 5 days, just past 10:01
+}
+
+TEST(Clock, SystemClockIsNow) {
+  SystemClock c;
+  double d = c.now_days();
+  // Between 2020 and 2100, with the time of day as a fraction.
+  EXPECT_GT(d, days_from_civil(2020, 1, 1));
+  EXPECT_LT(d, days_from_civil(2100, 1, 1));
+  EXPECT_GE(c.weekday(), 0);
+  EXPECT_LE(c.weekday(), 6);
+}
+
+TEST(Random, IntegerRangesAreInclusive) {
+  struct Case {
+    std::int64_t a, b, lo, hi;
+  };
+  for (Case c : {Case{1, 4, 1, 4}, Case{4, 1, 1, 4}, Case{-3, 3, -3, 3}, Case{5, 5, 5, 5}, Case{0, 1, 0, 1}}) {
+    Random r(1);
+    std::set<std::int64_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+      auto v = r.irandom_range(c.a, c.b);
+      ASSERT_GE(v, c.lo);
+      ASSERT_LE(v, c.hi);
+      seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(c.hi - c.lo + 1)) << c.a << ".." << c.b;
+  }
+}
+
+TEST(Random, RealRangesAndChoices) {
+  Random r(2);
+  double lo = 1e9, hi = -1e9;
+  for (int i = 0; i < 5000; ++i) {
+    double v = r.random_range(10, -10);
+    ASSERT_GE(v, -10);
+    ASSERT_LT(v, 10);
+    lo = std::min(lo, v), hi = std::max(hi, v);
+  }
+  EXPECT_LT(lo, -9.9);
+  EXPECT_GT(hi, 9.9);
+  EXPECT_EQ(r.random_range(3, 3), 3);
+  EXPECT_EQ(r.random_range(NAN, 3), 3);
+  EXPECT_EQ(r.random_range(INFINITY, NAN), 0);
+
+  std::set<std::string> picked;
+  for (int i = 0; i < 200; ++i) picked.insert(r.choose<std::string>({"a", "b", "c"}));
+  EXPECT_EQ(picked, (std::set<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(r.choose<int>({}), 0);
+}
+
+std::vector<std::int64_t> draws(Random& r, int n = 8) {
+  std::vector<std::int64_t> out;
+  for (int i = 0; i < n; ++i) out.push_back(r.irandom_range(0, 1'000'000'000));
+  return out;
+}
+
+TEST(Random, RandomizeGivesAFreshStreamEveryCall) {
+  // Several re-seeds in one frame (nothing reads a clock) still differ from each other.
+  Random r(1234);
+  std::set<std::vector<std::int64_t>> streams;
+  for (int i = 0; i < 50; ++i) {
+    r.randomize();
+    streams.insert(draws(r));
+  }
+  EXPECT_EQ(streams.size(), 50u);
+}
+
+TEST(Random, TheMasterSeedRepeatsTheRun) {
+  auto run = [](std::uint64_t seed) {
+    Random r(seed);
+    auto out = draws(r);
+    r.randomize();
+    auto more = draws(r);
+    r.randomize();
+    out.insert(out.end(), more.begin(), more.end());
+    out.push_back(static_cast<std::int64_t>(r.random_range(0, 1e9)));
+    return out;
+  };
+  EXPECT_EQ(run(1234), run(1234));
+  EXPECT_NE(run(1234), run(1235));
+  EXPECT_NE(run(1), run(1ull << 32));  // both halves of the seed count
+  Random a(77), b(1);
+  b.set_seed(77);
+  EXPECT_EQ(draws(a), draws(b));
+}
+
+}  // namespace
+}  // namespace fv
