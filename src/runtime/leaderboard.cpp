@@ -24,8 +24,20 @@ void Leaderboard::load() {
 
 void Leaderboard::sign_in() { signed_in_ = true; }
 
+namespace {
+// A board is a key of the file: a name that would break its line is refused.
+bool valid_board(const std::string& b) {
+  if (b.empty() || b.front() == ' ' || b.back() == ' ' || b.front() == '[' || b.front() == ';' ||
+      b.front() == '#')
+    return false;
+  for (unsigned char c : b)
+    if (c < 0x20 || c == '=' || c == 0x7f) return false;
+  return true;
+}
+}  // namespace
+
 void Leaderboard::post(const std::string& board, double score) {
-  if (!signed_in_ || !std::isfinite(score) || board.empty()) return;
+  if (!signed_in_ || !std::isfinite(score) || !valid_board(board)) return;
   auto it = best_.find(board);
   if (it != best_.end() && it->second >= score) return;
   best_[board] = score;

@@ -12,7 +12,8 @@ class Leaderboard {
   Leaderboard(FileSystem& fs, std::string path);
   bool signed_in() const { return signed_in_; }
   void sign_in();
-  // Keeps the best score per board; ignored while not signed in.
+  // Keeps the best score per board and stores the boards at once; ignored while not signed in,
+  // and for a score that is not finite.
   void post(const std::string& board, double score);
   void show() { ++shown_; }
   int times_shown() const { return shown_; }

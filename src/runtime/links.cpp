@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 extern char** environ;
 
 namespace fv {
@@ -20,15 +22,25 @@ bool LinkOpener::open(const std::string& url) {
   return true;
 }
 
+DesktopLinkOpener::~DesktopLinkOpener() { reap(); }
+
+void DesktopLinkOpener::reap() {
+  std::erase_if(children_, [](pid_t pid) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    return r != 0;  // ended (reaped) or no longer our child
+  });
+}
+
 bool DesktopLinkOpener::open(const std::string& url) {
+  reap();
   if (!LinkOpener::open(url)) return false;
   // The address is one argument of the opener; no shell sees it.
-  char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+  std::string arg = url;
+  char* argv[] = {program_.data(), arg.data(), nullptr};
   pid_t pid;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  // xdg-open hands over and exits quickly; reap it so no zombie stays.
-  int status = 0;
-  waitpid(pid, &status, 0);
+  if (posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  children_.push_back(pid);
   return true;
 }
 

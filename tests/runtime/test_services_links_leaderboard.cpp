@@ -1,0 +1,149 @@
+// Web links (https only, one argument, no shell) and the local leaderboard beside the save.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "runtime/leaderboard.h"
+#include "runtime/links.h"
+#include "support/test_game.h"
+
+namespace fv {
+namespace {
+
+using testing::TempDir;
+
+TEST(Links, OnlyPlainHttpsAddresses) {
+  struct Case {
+    const char* url;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"https://example.com/fogrim", true},
+      {"https://example.com/a?b=c&d=$(e);f|g`h`", true},  // odd but harmless: no shell sees it
+      {"http://example.com/", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"HTTPS://example.com", false},
+      {" https://example.com", false},
+      {"https://", false},
+      {"https://example.com/a b", false},
+      {"https://example.com/\n--x", false},
+      {"https://example.com/\t", false},
+      {"https://example.com/\x7f", false},
+      {"https://ex\xc3\xa4mple.com", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    LinkOpener links;
+    EXPECT_EQ(links.open(c.url), c.ok) << c.url;
+    EXPECT_EQ(links.opened().size(), c.ok ? 1u : 0u) << c.url;
+  }
+}
+
+TEST(Links, TheOpenerGetsTheAddressAsItsOnlyArgument) {
+  TempDir dir;
+  // A stand-in opener that records how many arguments it got and the first.
+  const std::string script = dir.file("opener.sh");
+  {
+    std::ofstream out(script);
+    out << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << dir.file("got.part") << "\"\nmv \""
+        << dir.file("got.part") << "\" \"" << dir.file("got") << "\"\n";
+  }
+  ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
+  // If a shell ever saw the address, these would run.
+  const std::string url = "https://example.com/?q=$(touch${IFS}" + dir.file("pwned") + ");`touch${IFS}" +
+                          dir.file("pwned2") + "`&x='y'";
+  std::string got;
+  {
+    DesktopLinkOpener opener(script);
+    ASSERT_TRUE(opener.open(url));
+    for (int i = 0; i < 500 && got.empty(); ++i) {
+      std::ifstream in(dir.file("got"));
+      std::getline(in, got);
+      if (got.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(opener.open("http://example.com"));
+  }
+  EXPECT_EQ(got, "1|" + url);
+  EXPECT_FALSE(std::ifstream(dir.file("pwned")).good());
+  EXPECT_FALSE(std::ifstream(dir.file("pwned2")).good());
+  // A missing opener is a failure, not a crash.
+  DesktopLinkOpener none(dir.file("no-such-opener"));
+  EXPECT_FALSE(none.open("https://example.com"));
+}
+
+TEST(Leaderboard, KeepsTheBestScorePerBoardOnlyWhenSignedIn) {
+  TempDir dir;
+  FileSystem fs;
+  const std::string path = dir.file("leaderboards.ini");
+  {
+    Leaderboard lb(fs, path);
+    EXPECT_FALSE(lb.signed_in());
+    lb.post("best_stage", 50);
+    EXPECT_EQ(lb.best("best_stage"), 0);
+    EXPECT_FALSE(fs.exists(path));  // nothing posted, nothing stored
+
+    lb.sign_in();
+    EXPECT_TRUE(lb.signed_in());
+    struct Post {
+      const char* board;
+      double score, best_after;
+    };
+    const Post posts[] = {{"best_stage", 50, 50},   {"best_stage", 40, 50},     {"best_stage", 75.5, 75.5},
+                          {"artifacts", 12, 12},    {"artifacts", NAN, 12},     {"artifacts", INFINITY, 12},
+                          {"pets", -3, -3},         {"factory", 1e300, 1e300}};
+    for (const Post& p : posts) {
+      lb.post(p.board, p.score);
+      EXPECT_EQ(lb.best(p.board), p.best_after) << p.board << " " << p.score;
+    }
+    // Names that would break the file's lines are refused.
+    for (const char* bad : {"", "a=b", "line\nbreak", "[section]", " padded", "tab\t"}) {
+      lb.post(bad, 99);
+      EXPECT_EQ(lb.best(bad), 0) << bad;
+    }
+    lb.show();
+    EXPECT_EQ(lb.times_shown(), 1);
+  }
+  // After a restart the boards come back from the file.
+  Leaderboard again(fs, path);
+  EXPECT_EQ(again.best("best_stage"), 75.5);
+  EXPECT_EQ(again.best("artifacts"), 12);
+  EXPECT_EQ(again.best("pets"), -3);
+  EXPECT_EQ(again.best("factory"), 1e300);
+  EXPECT_EQ(again.best("a"), 0);
+}
+
+TEST(Leaderboard, ADamagedFileLoadsWithoutCrashing) {
+  const std::string damaged[] = {
+      std::string("\0\xff\xfe[boards\n=\n", 12),
+      "[boards]\nbest_stage=\"12",                       // cut off
+      "[boards]\nbest_stage=\"nan\"\npets=\"inf\"\nx=\"7\"",  // non-finite values are dropped
+      "[other]\nbest_stage=\"5\"\n[boards]\n",
+      std::string(200000, '['),
+  };
+  for (const std::string& text : damaged) {
+    TempDir dir;
+    FileSystem fs;
+    ASSERT_TRUE(fs.write_atomic(dir.file("lb.ini"), text));
+    Leaderboard lb(fs, dir.file("lb.ini"));
+    EXPECT_EQ(lb.best("best_stage"), 0);
+    EXPECT_EQ(lb.best("pets"), 0);
+    // It still works, and its next store replaces the damage.
+    lb.sign_in();
+    lb.post("best_stage", 3);
+    EXPECT_EQ(Leaderboard(fs, dir.file("lb.ini")).best("best_stage"), 3);
+  }
+  TempDir dir;
+  FileSystem fs;
+  ASSERT_TRUE(fs.write_atomic(dir.file("lb.ini"), "[boards]\nbest_stage=\"nan\"\nx=\"7\""));
+  EXPECT_EQ(Leaderboard(fs, dir.file("lb.ini")).best("x"), 7);  // the good entries survive
+}
+
+}  // namespace
+}  // namespace fv
