@@ -12,6 +12,7 @@ RuntimeConfig make_config(const GameOptions& o) {
   if (o.clock_days) c.clock = std::make_unique<FakeClock>(*o.clock_days);
   else if (o.headless) c.clock = std::make_unique<FakeClock>(SystemClock().now_days());
   else c.clock = std::make_unique<SystemClock>();
+  if (o.make_files) c.files = o.make_files();
   if (!o.headless) c.links = std::make_unique<DesktopLinkOpener>();
   c.seed = o.seed ? o.seed : std::random_device{}();
   c.leaderboard_path = o.save_dir + "/leaderboards.ini";

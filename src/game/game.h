@@ -1,6 +1,8 @@
 #pragma once
 // One running game: the state record and the runtime. Passed by reference to every entity.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ struct GameOptions {
   bool headless = true;
   bool developer = false;
   std::string first_screen;  // empty: the game's own first screen
+  // Makes the file system the game saves through; none: the real one. Tests play failing disks.
+  std::function<std::unique_ptr<FileSystem>()> make_files;
 };
 
 struct Game : RuntimeHost {

@@ -35,6 +35,7 @@ TestGame::TestGame(TestGameOptions o) {
   g.headless = true;
   g.developer = o.developer;
   g.first_screen = o.first_screen;
+  g.make_files = o.make_files;
   game_ = std::make_unique<Game>(std::move(g));
   boot();
 }

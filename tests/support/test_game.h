@@ -1,6 +1,7 @@
 #pragma once
 // The headless test game: a temporary save folder, a fake clock and a fixed seed; frames are
 // run one by one and input is queued for the next frame.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct TestGameOptions {
   bool developer = false;
   std::string first_screen;  // empty: the game's own first screen
   std::string save_dir;      // empty: a fresh temporary folder
+  // The file system the game saves through; none: the real one.
+  std::function<std::unique_ptr<FileSystem>()> make_files;
 };
 
 class TestGame {
