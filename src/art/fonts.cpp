@@ -34,11 +34,12 @@ struct TtfMetrics::Face {
   }
 };
 
-TtfMetrics::TtfMetrics() {
+TtfMetrics::TtfMetrics(std::span<const FontSpec> fonts) {
+  for (const FontSpec& s : fonts) names_.emplace_back(s.name);
   // TTF_Init counts its callers, so each game holds its own reference; no video is needed.
   ttf_ok_ = TTF_Init() == 0;
   if (!ttf_ok_) return;
-  for (const FontSpec& s : kFonts) {
+  for (const FontSpec& s : fonts) {
     std::string path = find_font_file(s.file);
     if (path.empty()) continue;
     TTF_Font* f = TTF_OpenFont(path.c_str(), s.size);
@@ -57,8 +58,9 @@ TtfMetrics::~TtfMetrics() {
 
 const TtfMetrics::Face* TtfMetrics::find(const std::string& font) const {
   auto it = faces_.find(font);
-  if (it == faces_.end() && std::none_of(kFonts.begin(), kFonts.end(),
-                                         [&](const FontSpec& s) { return s.name == font; }))
+  // A name the table does not know draws in the default font; a known font whose face is
+  // missing keeps the rough metrics.
+  if (it == faces_.end() && std::find(names_.begin(), names_.end(), font) == names_.end())
     it = faces_.find(kDefaultFont);
   return it == faces_.end() ? nullptr : it->second.get();
 }

@@ -4,8 +4,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/canvas.h"
 
@@ -36,7 +38,8 @@ std::string find_font_file(std::string_view file);
 // Metrics from the real faces; fonts whose file is missing fall back to the rough metrics.
 class TtfMetrics : public FontMetrics {
  public:
-  TtfMetrics();
+  // The game's fonts, or another table (tests).
+  explicit TtfMetrics(std::span<const FontSpec> fonts = kFonts);
   ~TtfMetrics() override;
   TtfMetrics(const TtfMetrics&) = delete;
   TtfMetrics& operator=(const TtfMetrics&) = delete;
@@ -51,6 +54,7 @@ class TtfMetrics : public FontMetrics {
   struct Face;
   const Face* find(const std::string& font) const;
   bool ttf_ok_ = false;
+  std::vector<std::string> names_;
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;
 };
 

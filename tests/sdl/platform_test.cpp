@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "art/art.h"
+#include "runtime/runtime.h"
+#include "runtime/sdl/audio_out.h"
+#include "runtime/sdl/window.h"
+
+#include <SDL_image.h>
+
+namespace fv {
+namespace {
+
+// Mixer state and the player that follows it, frame by frame as the window runs them.
+class Mirror : public ::testing::Test {
+ protected:
+  void SetUp() override { art::install(rt); }
+  // One frame: the game's calls, the runtime's advance, then the player's turn.
+  float frame() {
+    rt.audio().advance(Audio::kFrameMs);
+    mirror.sync(rt.audio());
+    mirror.mix(rt.audio(), out);
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    return peak;
+  }
+  Runtime rt;
+  sdl::VoiceMirror mirror;
+  std::vector<float> out;
+};
+
+TEST_F(Mirror, AShortEffectSoundsOnceToItsEnd) {
+  rt.audio().play("click", false);
+  EXPECT_GT(frame(), 0.01f);
+  int frames = 1;
+  while (mirror.playing() > 0 && frames < 20) frame(), ++frames;
+  EXPECT_EQ(mirror.playing(), 0u);
+  EXPECT_LE(frames, 4);
+  EXPECT_EQ(frame(), 0.f);
+}
+
+TEST_F(Mirror, LoopsStopWhenStoppedAndFollowTheGain) {
+  rt.audio().play("music", true);
+  for (int i = 0; i < 5; ++i) EXPECT_GT(frame(), 0.0f) << i;
+  rt.audio().set_gain("music", 0, 0);
+  EXPECT_EQ(frame(), 0.f);
+  EXPECT_EQ(mirror.playing(), 1u);  // faded out, still playing
+  rt.audio().set_gain("music", 1, 0);
+  rt.audio().stop("music");
+  EXPECT_EQ(frame(), 0.f);
+  EXPECT_EQ(mirror.playing(), 0u);
+}
+
+TEST_F(Mirror, TwoPlaysAreTwoVoicesAndUnknownSoundsAreSilent) {
+  rt.audio().play("coin_sound", false);
+  frame();
+  rt.audio().play("coin_sound", false);
+  rt.audio().play("no_such_sound", false);
+  frame();
+  EXPECT_EQ(mirror.playing(), 2u);
+}
+
+TEST(AudioOut, WithoutADeviceItIsSilentAndHarmless) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Runtime rt;
+  art::install(rt);
+  sdl::AudioOut out;
+  rt.audio().play("music", true);
+  for (int i = 0; i < 10; ++i) {
+    rt.audio().advance(Audio::kFrameMs);
+    out.frame(rt.audio());
+  }
+  ::unsetenv("SDL_AUDIODRIVER");
+  SUCCEED();
+}
+
+SDL_Event key_event(Uint32 type, SDL_Keycode k, bool repeat = false) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = k;
+  e.key.repeat = repeat;
+  return e;
+}
+
+TEST(Events, KeysMapToTheGamesKeyCodes) {
+  EXPECT_EQ(sdl::game_key(SDLK_ESCAPE), 8);
+  EXPECT_EQ(sdl::game_key(SDLK_BACKSPACE), 8);
+  EXPECT_EQ(sdl::game_key(SDLK_AC_BACK), 8);
+  EXPECT_EQ(sdl::game_key(SDLK_r), 82);
+  EXPECT_EQ(sdl::game_key(SDLK_a), 0);
+
+  Input in;
+  sdl::EventTranslator t;
+  EXPECT_TRUE(t.handle(key_event(SDL_KEYDOWN, SDLK_ESCAPE), in, 360, 640));
+  EXPECT_TRUE(t.handle(key_event(SDL_KEYDOWN, SDLK_r), in, 360, 640));
+  in.snapshot();
+  EXPECT_TRUE(in.key_pressed(key_back));
+  EXPECT_TRUE(in.key_pressed(key_r));
+  t.handle(key_event(SDL_KEYDOWN, SDLK_ESCAPE, true), in, 360, 640);  // auto-repeat: no new press
+  t.handle(key_event(SDL_KEYUP, SDLK_r), in, 360, 640);
+  in.snapshot();
+  EXPECT_FALSE(in.key_pressed(key_back));
+  EXPECT_TRUE(in.key_released(key_r));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_FALSE(t.handle(quit, in, 360, 640));
+}
+
+TEST(Events, MouseAndOneFingerAreThePointer) {
+  Input in;
+  sdl::EventTranslator t;
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 40, e.button.y = 600;
+  t.handle(e, in, 720, 1280);
+  e.button.button = SDL_BUTTON_RIGHT;
+  e.button.x = 1, e.button.y = 1;
+  t.handle(e, in, 720, 1280);  // not the primary button
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.which = SDL_TOUCH_MOUSEID;
+  t.handle(e, in, 720, 1280);  // a touch echoed as mouse: the finger already counts
+  in.snapshot();
+  EXPECT_TRUE(in.pressed());
+  EXPECT_EQ(in.x(), 40);
+  EXPECT_EQ(in.y(), 600);
+
+  SDL_Event f{};
+  f.type = SDL_FINGERUP;  // release of the mouse press comes from the finger path below
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.which = 0;
+  t.handle(e, in, 720, 1280);
+  in.snapshot();
+  EXPECT_TRUE(in.released());
+
+  // A window twice the size: the middle of the window is the middle of the game.
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 7;
+  f.tfinger.x = 0.5f, f.tfinger.y = 0.25f;
+  t.handle(f, in, 720, 1280);
+  SDL_Event g = f;
+  g.tfinger.fingerId = 8;  // a second finger is ignored
+  g.tfinger.x = 0.9f;
+  t.handle(g, in, 720, 1280);
+  in.snapshot();
+  EXPECT_TRUE(in.pressed());
+  EXPECT_FLOAT_EQ(in.x(), 180);
+  EXPECT_FLOAT_EQ(in.y(), 160);
+  g.type = SDL_FINGERUP;
+  t.handle(g, in, 720, 1280);
+  f.type = SDL_FINGERUP;
+  t.handle(f, in, 720, 1280);
+  in.snapshot();
+  EXPECT_TRUE(in.released());
+}
+
+TEST(Events, TouchesMapThroughTheLetterbox) {
+  struct Case {
+    float nx, ny;
+    int w, h;
+    float x, y;
+  };
+  const Case cases[] = {
+      {0.5f, 0.5f, 360, 640, 180, 320},
+      {0.f, 0.f, 360, 640, 0, 0},
+      {1.f, 1.f, 720, 1280, 360, 640},
+      // Wide window 1000x640: bars of 320 either side of the 360 game.
+      {0.32f, 0.5f, 1000, 640, 0, 320},
+      {0.5f, 0.f, 1000, 640, 180, 0},
+      // Tall window 360x1000: bars of 180 above and below.
+      {0.5f, 0.18f, 360, 1000, 180, 0},
+      {0.5f, 0.82f, 360, 1000, 180, 640},
+  };
+  for (const Case& c : cases) {
+    SDL_FPoint p = sdl::touch_to_logical(c.nx, c.ny, c.w, c.h);
+    EXPECT_NEAR(p.x, c.x, 0.01) << c.w << "x" << c.h << " " << c.nx << "," << c.ny;
+    EXPECT_NEAR(p.y, c.y, 0.01) << c.w << "x" << c.h << " " << c.nx << "," << c.ny;
+  }
+}
+
+// Only with a display (xvfb-run): the window shows what the off-screen canvas draws.
+TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  Runtime rt;
+  art::install(rt);
+  auto window = sdl::Window::open(rt);
+  if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
+  Draw& d = rt.draw();
+  d.begin_frame();
+  d.record().background = Colour{30, 60, 90};
+  d.record().layers[0] = {"bg_ground", true, -37, 400};
+  d.sprite("button_green", 0, 180, 100, 2, 2);
+  d.sprite("no_such_sprite", 0, 60, 300, 2, 2);
+  d.set_colour(Colour{255, 255, 0});
+  d.rectangle(250, 250, 330, 330, false);
+  d.set_font("title_font");
+  d.text(20, 200, "FOGRIM VALE");
+  Input input;
+  for (int i = 0; i < 3; ++i) {
+    window->pump(input);
+    window->show(d.record());
+  }
+  SDL_Surface* got = window->read_back();
+  ASSERT_NE(got, nullptr) << SDL_GetError();
+  auto off = sdl::OffscreenCanvas::create(rt);
+  off->render(d.record());
+  EXPECT_EQ(got->w, 360);
+  EXPECT_EQ(got->h, 640);
+  auto px = [&](int x, int y) {
+    auto* p = static_cast<std::uint8_t*>(got->pixels) + y * got->pitch + x * 4;
+    return Colour{p[0], p[1], p[2]};
+  };
+  // Flat spots: background, button face, magenta box, yellow rectangle, ground.
+  for (auto [x, y] : {std::pair{5, 5}, {180, 100}, {60, 300}, {290, 290}, {100, 600}, {340, 450}}) {
+    Colour a = px(x, y), b = off->pixel(x, y);
+    EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 24) << x << "," << y;
+  }
+  // The text shows in the window as well.
+  int lit = 0;
+  for (int y = 200; y < 216; ++y)
+    for (int x = 20; x < 140; ++x) lit += px(x, y).r > 150;
+  EXPECT_GT(lit, 50);
+  if (const char* keep = std::getenv("FOGRIM_WINDOW_SHOT")) {
+    IMG_SavePNG(got, keep);
+    off->save_png(std::string(keep) + ".offscreen.png");
+  }
+  SDL_FreeSurface(got);
+}
+
+}  // namespace
+}  // namespace fv
