@@ -25,41 +25,6 @@ class intro_controller : public GameEntity {
   void draw() override { title_text(rt().draw(), 320, "FOGRIM VALE"); }
 };
 
-class title_controller : public GameEntity {
-  FV_KIND(title_controller)
- public:
-  void step() override {
-    if (rt().input().key_pressed(key_back)) rt().end_game();
-  }
-  void draw() override { title_text(rt().draw(), 200, "FOGRIM VALE"); }
-};
-
-class play_button : public GameEntity {
-  FV_KIND(play_button)
- public:
-  void create() override {
-    sprite = "button_green";
-    image_speed = 0;
-  }
-  void step() override {
-    if (!released_over()) return;
-    GameState& g = gs();
-    g.enemies_spawned_per_wave = 1;
-    g.max_enemies_per_wave = 1;
-    g.enemies_killed_per_wave = 0;
-    rt().goto_screen("main");
-  }
-  void draw() override {
-    draw_self();
-    Draw& d = rt().draw();
-    d.set_font("main_font");
-    d.set_colour(c_white);
-    d.set_halign(HAlign::center);
-    d.set_valign(VAlign::middle);
-    d.text(x, y, "PLAY");
-  }
-};
-
 // The battle screen's controller as far as saving goes: the autosave cycle, and the Back key's
 // direct save on the way to the title screen.
 class rm_main : public GameEntity {
@@ -87,13 +52,6 @@ void register_stand_in_screens(Game& game) {
   intro.name = "intro";
   intro.place<standin::intro_controller>(0, 0);
   rt.add_screen(std::move(intro));
-
-  ScreenDef menu;
-  menu.name = "main_menu";
-  menu.background = Colour{20, 24, 32};
-  menu.place<standin::title_controller>(0, 0);
-  menu.place<standin::play_button>(180, 440);
-  rt.add_screen(std::move(menu));
 
   ScreenDef battle;
   battle.name = "main";

@@ -1,7 +1,7 @@
 #pragma once
-// The least the intro, the title screen and the battle screen need until their real screens
-// come: the intro leaves for the title on a release anywhere, the title's PLAY opens the battle
-// screen and its Back key ends the game. Real screens registered later replace these.
+// The least the intro and the battle screen need until their real screens come: the intro
+// leaves for the title on a release anywhere, the battle's Back key saves and returns to the
+// title. Real screens registered later replace these.
 #include "game/game.h"
 
 namespace fv {

@@ -1,3 +1,5 @@
+#include "battle/battle_screen.h"
+#include "frontend/rm_main_menu.h"
 #include "frontend/stand_in_screens.h"
 #include "game/game.h"
 #include "state/start_up.h"
@@ -17,6 +19,9 @@ void register_screens(Game& game) {
 
   // Stand-ins first: a real screen registered below under the same name replaces its stand-in.
   register_stand_in_screens(game);
+
+  rt.add_screen(main_menu_screen());
+  rt.add_screen(battle_screen());
 }
 
 }  // namespace fv
