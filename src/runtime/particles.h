@@ -86,6 +86,7 @@ class Particles {
   const ParticleType* type(int type) const;
   void type_direction(int type, double direction_min, double direction_max);
 
+  // 0 (no emitter) when the system does not exist.
   int emitter_create(int system);
   void emitter_destroy(int emitter);
   bool emitter_exists(int emitter) const;
