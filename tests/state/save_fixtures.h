@@ -1,0 +1,99 @@
+#pragma once
+// Shared by the save tests: states built by walking the key table, and files written by hand.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "runtime/ini.h"
+#include "state/save_file.h"
+
+namespace fv::testing {
+
+inline std::uint64_t bits(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+// A value the load keeps for this key: the wanted one when the key's check takes it unchanged,
+// otherwise the fallback or a small whole number in range.
+inline double kept_value(const SaveKey& k, double wanted, double fallback) {
+  if (!k.row->fix) return wanted;
+  for (double v : {wanted, fallback, 1.0, 0.0, 4.0, -1.0}) {
+    double c = v;
+    if (std::isfinite(c) && k.row->fix(c, k.n) && bits(c) == bits(v)) return v;
+  }
+  LoadEnv env;
+  return k.default_value(GameState{}, env);
+}
+
+// Every saved field a different value: large, tiny, negative, fractional; checked keys get an
+// in-range value (races and classes all unlocked, party slots 1..3 distinct).
+inline GameState distinct_state() {
+  GameState g;
+  const auto& keys = save_keys();
+  const double specials[] = {DBL_MAX, 1e300, -1, -5.25, -DBL_MAX, 5e-324, 0.1, -0.0, 1e-300};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const SaveKey& k = keys[i];
+    double wanted = i < std::size(specials) ? specials[i]
+                    : i % 3 == 0            ? -(i + 0.125)
+                    : i % 3 == 1            ? i * 1.5e12 + 0.375
+                                            : 1.0 / (i + 7);
+    if (k.row->fix) wanted = static_cast<double>(i + 1);
+    k.field(g) = kept_value(k, wanted, 1 + static_cast<double>(i % 5));
+  }
+  return g;
+}
+
+// A file from (section, key, value text) lines, sections in first-seen order.
+inline std::string ini_text(const std::vector<std::tuple<std::string, std::string, std::string>>& rows) {
+  std::vector<std::pair<std::string, std::string>> sections;
+  for (const auto& [s, k, v] : rows) {
+    auto it = std::find_if(sections.begin(), sections.end(), [&](auto& p) { return p.first == s; });
+    if (it == sections.end()) sections.push_back({s, ""}), it = sections.end() - 1;
+    it->second += k + "=\"" + v + "\"\n";
+  }
+  std::string out;
+  for (const auto& [s, body] : sections) out += "[" + s + "]\n" + body;
+  return out;
+}
+
+inline void write_file(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+using KeyText = std::tuple<std::string, std::string, std::string>;
+
+// A complete save of `base` with some values replaced by given texts and some keys left out.
+inline std::string edited_save(const GameState& base, const std::vector<KeyText>& changes,
+                               const std::vector<std::pair<std::string, std::string>>& removed = {}) {
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.parse(save_text(base));
+  std::string out;
+  for (const auto& [s, keys] : ini.sections()) {
+    out += "[" + s + "]\n";
+    for (const auto& [k, v] : keys) {
+      if (std::find(removed.begin(), removed.end(), std::pair{s, k}) != removed.end()) continue;
+      std::string value = v;
+      for (const auto& [cs, ck, cv] : changes)
+        if (cs == s && ck == k) value = "\"" + cv + "\"";
+      out += k + "=" + value + "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace fv::testing
