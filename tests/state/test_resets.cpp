@@ -269,9 +269,14 @@ TEST(ResetButton, AbsentWithoutTheDeveloperOption) {
 
 TEST(ResetButton, AReleaseOverItResetsAndOpensTheTitleScreen) {
   TestGame t(with_developer(true));
+  // A screen of its own, so no other entity answers the release.
+  ScreenDef quiet;
+  quiet.name = "quiet";
+  t.rt().add_screen(std::move(quiet));
+  t.rt().goto_screen("quiet");
   t.run(1);
-  auto& button = t.rt().create<reset_button>(180, 320);
-  button.persistent = true;  // stays while the test watches the switch
+  ASSERT_EQ(t.rt().screen(), "quiet");
+  t.rt().create<reset_button>(180, 320);
   t.gs().money = 77, t.gs().stage = 40;
   t.press(180, 320);
   t.run(1);
