@@ -36,6 +36,7 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
   c.colours[0] = blend;
   c.alpha = alpha;
+  c.additive = state.additive;
   record_.calls.push_back(std::move(c));
 }
 

@@ -21,6 +21,7 @@ struct DrawState {
   std::string font;
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
+  bool additive = false;  // sprites add their light instead of covering
 };
 
 struct DrawCall {
@@ -34,6 +35,7 @@ struct DrawCall {
   double xscale = 1, yscale = 1, angle = 0;
   double width = 1;  // line width
   bool outline = false;
+  bool additive = false;
   // Sprite: colours[0] is the blend. Text and rect: corners top-left, top-right, bottom-right,
   // bottom-left. Line: colours[0].
   std::array<Colour, 4> colours{c_white, c_white, c_white, c_white};
@@ -81,6 +83,7 @@ class Draw {
   void set_font(const std::string& f) { state.font = f; }
   void set_halign(HAlign h) { state.halign = h; }
   void set_valign(VAlign v) { state.valign = v; }
+  void set_additive(bool a) { state.additive = a; }
 
   void sprite(const std::string& name, double frame, double x, double y, double xscale = 1,
               double yscale = 1, double angle = 0, Colour blend = c_white, double alpha = 1);

@@ -55,8 +55,9 @@ std::string parent_dir(const std::string& path) {
 }  // namespace
 
 bool FileSystem::write_atomic(const std::string& path, std::string_view bytes) {
-  // The sibling's name is unique per process, so two writers never share one.
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  // One fixed sibling per target: a write cut short by a crash is overwritten by the next one
+  // instead of leaving a stray file per process.
+  std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;

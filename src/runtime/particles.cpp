@@ -226,9 +226,11 @@ void Particles::draw(int system, Draw& draw) const {
     const ParticleType& t = *p.type;
     bool has_sprite = !t.sprite.empty();
     double size = std::max(0.0, p.size + p.size_wobble);
+    draw.set_additive(t.blend == ParticleBlend::additive);
     draw.sprite(has_sprite ? t.sprite : shape_sprite(t.shape), has_sprite && t.animated ? p.age : 0,
                 p.x, p.y, size * t.xscale, size * t.yscale, p.angle, p.colour(), p.alpha());
   }
+  draw.set_additive(false);
 }
 
 }  // namespace fv

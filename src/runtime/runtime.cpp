@@ -67,17 +67,21 @@ void Runtime::switch_screen(const std::string& name) {
     if (s.name == name) def = &s;
   if (!def) return;  // an unknown screen is no switch
 
-  // The old screen's entities go; persistent ones stay in their order.
-  std::vector<std::unique_ptr<Entity>> keep;
-  for (auto& e : entities_) {
-    if (e->alive_ && e->persistent) {
-      keep.push_back(std::move(e));
-    } else {
-      if (e->alive_) e->destroyed();
+  // The old screen's entities go; persistent ones stay in their order. A cleanup may create
+  // entities, so the leaving ones are moved out before any cleanup runs, and whatever the
+  // cleanups create leaves with them.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<std::unique_ptr<Entity>> keep, leaving;
+    for (auto& e : entities_)
+      (e->alive_ && e->persistent ? keep : leaving).push_back(std::move(e));
+    entities_ = std::move(keep);
+    if (leaving.empty()) break;
+    for (auto& e : leaving) e->alive_ = false;
+    for (auto& e : leaving) {
+      e->destroyed();
       tweens_.forget(e.get());
     }
   }
-  entities_ = std::move(keep);
   any_destroyed_ = false;
   screen_ = name;
   screen_frame_ = 0;

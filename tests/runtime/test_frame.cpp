@@ -152,6 +152,26 @@ TEST(Frame, ScreenSwitchAppliesAtTheEndOfTheFrameAndTheLaterRequestWins) {
   EXPECT_EQ(w.rt.screen_frame(), 1u);
 }
 
+TEST(Frame, CleanupsThatCreateEntitiesWhileTheScreenIsLeftAreSafe) {
+  World w;
+  for (int i = 0; i < 4; ++i) {
+    probe& p = w.spawn("leaver");
+    p.log_ = nullptr;
+    // Enough new entities to move the runtime's storage while the screen is being left.
+    struct spawner : probe {
+      void destroyed() override {
+        for (int k = 0; k < 64; ++k) rt().create<other>(0, 0);
+      }
+    };
+    (void)p;
+    w.rt.create<spawner>(0, 0);
+  }
+  w.rt.goto_screen("b");
+  w.rt.frame();
+  EXPECT_EQ(w.rt.screen(), "b");
+  EXPECT_EQ(w.rt.entities().size(), 0u);
+}
+
 TEST(Frame, UnknownScreenIsNoSwitch) {
   World w;
   w.rt.goto_screen("nowhere");
