@@ -41,8 +41,6 @@ inline constexpr std::array<LayerArt, 5> kBattleLayers{{
     {"bg_ground", 340, 300},
 }};
 
-// White particle shapes, origin at the centre; particles tint them.
-inline constexpr std::array<std::string_view, 4> kParticleShapes{"pt_disk", "pt_square", "pt_star",
-                                                                  "pt_spark"};
+// The particle shapes are fv::kParticleShapeSprites (runtime/particles.h), 64x64 about the centre.
 
 }  // namespace fv::art

@@ -1,10 +1,11 @@
-// Sprites shared by most screens: buttons, currency icons, bars and particle shapes.
+// Sprites shared by most screens: buttons, currency icons, bars and the particle shapes.
 #include <cmath>
 #include <numbers>
 
 #include "art/palette.h"
 #include "art/sprite_names.h"
 #include "art/sprites.h"
+#include "runtime/particles.h"
 
 namespace fv::art {
 
@@ -71,17 +72,6 @@ void paint_cap(Raster& r) {
   r.circle(c - rad * 0.3, c - rad * 0.3, rad * 0.22, pal::white, 0.7);
 }
 
-void paint_star(Raster& r, double cx, double cy, double outer, double inner, int points) {
-  std::vector<double> xy;
-  for (int i = 0; i < points * 2; ++i) {
-    double rad = i % 2 ? inner : outer;
-    double a = -kPi / 2 + kPi * i / points;
-    xy.push_back(cx + std::cos(a) * rad);
-    xy.push_back(cy + std::sin(a) * rad);
-  }
-  r.polygon(xy.data(), points * 2, pal::white);
-}
-
 }  // namespace
 
 void add_common_sprites(SpriteCatalog& cat) {
@@ -114,16 +104,28 @@ void add_common_sprites(SpriteCatalog& cat) {
     r.fill_rect(27, 0, 28, 4, pal::ink);
   });
 
-  add_painted(cat, "pt_disk", 16, 16, 8, 8, 1, [](Raster& r, int) { r.circle(8, 8, 7.5, pal::white); });
-  add_painted(cat, "pt_square", 16, 16, 8, 8, 1,
-              [](Raster& r, int) { r.fill_rect(1, 1, 15, 15, pal::white); });
-  add_painted(cat, "pt_star", 16, 16, 8, 8, 1,
-              [](Raster& r, int) { paint_star(r, 8, 8.6, 7.8, 3.2, 5); });
-  add_painted(cat, "pt_spark", 16, 16, 8, 8, 1, [](Raster& r, int) {
-    r.circle(8, 8, 6, pal::white, 0.25);
-    r.line(8, 1, 8, 15, 1.6, pal::white);
-    r.line(1, 8, 15, 8, 1.6, pal::white);
-    r.circle(8, 8, 2.2, pal::white);
+  // Particle shapes: white on transparent, 64x64 about the centre; particles tint and scale them.
+  auto shape = [&](ParticleShape which, std::function<void(Raster&)> paint) {
+    add_painted(cat, shape_sprite(which), 64, 64, 32, 32, 1, [paint](Raster& r, int) { paint(r); });
+  };
+  shape(ParticleShape::pixel, [](Raster& r) { r.fill_rect(31, 31, 33, 33, pal::white); });
+  shape(ParticleShape::disk, [](Raster& r) { r.circle(32, 32, 31, pal::white); });
+  shape(ParticleShape::square, [](Raster& r) { r.fill_rect(0, 0, 64, 64, pal::white); });
+  shape(ParticleShape::line, [](Raster& r) { r.line(3, 32, 61, 32, 5, pal::white); });
+  shape(ParticleShape::smoke, [](Raster& r) {
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32) / 31;
+        if (d < 1) r.blend(x, y, pal::white, (1 - d) * (1 - d) * (0.7 + 0.3 * noise(x / 4, y / 4, 9)));
+      }
+  });
+  shape(ParticleShape::explosion, [](Raster& r) {
+    for (int i = 0; i < 10; ++i) {
+      double a = 2 * kPi * i / 10 + 0.3 * std::sin(i * 2.1);
+      double len = 22 + 8 * noise(i, 0, 4);
+      r.line(32, 32, 32 + std::cos(a) * len, 32 + std::sin(a) * len, 5, pal::white, 0.8);
+    }
+    r.circle(32, 32, 16, pal::white);
   });
 }
 

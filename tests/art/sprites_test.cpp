@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "art/sprite_names.h"
+#include "runtime/particles.h"
 #include "runtime/runtime.h"
 #include "support/test_game.h"
 
@@ -54,7 +55,7 @@ TEST_F(Sprites, TheNamedGroupsArePainted) {
   for (auto n : art::kIcons) names.emplace_back(n);
   for (auto n : art::kBars) names.emplace_back(n);
   for (auto n : art::kBattleUnits) names.emplace_back(n);
-  for (auto n : art::kParticleShapes) names.emplace_back(n);
+  for (auto n : kParticleShapeSprites) names.emplace_back(n);
   for (const auto& l : art::kBattleLayers) names.emplace_back(l.sprite);
   names.emplace_back(art::kHero);
   for (int r = 2; r <= art::kHeroRaces; ++r) names.push_back(std::string(art::kHero) + std::to_string(r));

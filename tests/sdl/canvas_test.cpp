@@ -77,17 +77,19 @@ TEST_F(Offscreen, BackgroundColourAndTiledLayers) {
 }
 
 TEST_F(Offscreen, SpritesWithBlendAlphaScaleAndMirror) {
-  d.sprite("pt_square", 0, 50, 50, 1, 1, 0, Colour{255, 0, 0}, 1);      // tinted red
-  d.sprite("pt_square", 0, 100, 50, 1, 1, 0, c_white, 0.5);             // half white over bg
-  d.sprite("pt_square", 0, 150, 50, 3, 3);                              // 42 px wide
-  d.sprite("pt_square", 0, 250, 50, 0, 1);                              // no size: nothing
+  // The square shape is 64x64 about its centre.
+  d.sprite("pt_shape_square", 0, 50, 50, 0.25, 0.25, 0, Colour{255, 0, 0}, 1);  // tinted red
+  d.sprite("pt_shape_square", 0, 100, 50, 0.25, 0.25, 0, c_white, 0.5);         // half white over bg
+  d.sprite("pt_shape_square", 0, 150, 50, 0.5, 0.5);                             // 32 px wide
+  d.sprite("pt_shape_square", 0, 250, 50, 0, 1);                                 // no size: nothing
   render();
   EXPECT_LE(diff(at(50, 50), Colour{255, 0, 0}), 3);
   Colour half = at(100, 50);
   EXPECT_NEAR(half.r, (255 + kBg.r) / 2, 3);
   EXPECT_NEAR(half.b, (255 + kBg.b) / 2, 3);
-  EXPECT_EQ(at(150 + 19, 50), c_white);
-  EXPECT_EQ(at(150 + 24, 50), kBg);
+  EXPECT_EQ(at(150 + 15, 50), c_white);
+  EXPECT_EQ(at(150 - 16, 50), c_white);
+  EXPECT_EQ(at(150 + 17, 50), kBg);
   EXPECT_EQ(marked(240, 30, 260, 70), 0);
 
   // Mirroring flips the hero about its origin: the blade side changes.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "art/art.h"
@@ -181,13 +185,14 @@ TEST(Events, TouchesMapThroughTheLetterbox) {
   }
 }
 
-// Only with a display (xvfb-run): the window shows what the off-screen canvas draws.
-TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+// Opens a window, shows a frame and compares it with the off-screen canvas. Runs in a child
+// process that ends with _exit: the display libraries keep allocations to the end, which are
+// theirs, not ours. Exit 0 matches, 1 differs, 2 no window.
+int window_check() {
   Runtime rt;
   art::install(rt);
   auto window = sdl::Window::open(rt);
-  if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
+  if (!window) return 2;
   Draw& d = rt.draw();
   d.begin_frame();
   d.record().background = Colour{30, 60, 90};
@@ -204,11 +209,14 @@ TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) {
     window->show(d.record());
   }
   SDL_Surface* got = window->read_back();
-  ASSERT_NE(got, nullptr) << SDL_GetError();
+  if (!got) return 1;
   auto off = sdl::OffscreenCanvas::create(rt);
   off->render(d.record());
-  EXPECT_EQ(got->w, 360);
-  EXPECT_EQ(got->h, 640);
+  int bad = 0;
+  if (got->w != 360 || got->h != 640) {
+    std::fprintf(stderr, "window shows %dx%d\n", got->w, got->h);
+    return 1;
+  }
   auto px = [&](int x, int y) {
     auto* p = static_cast<std::uint8_t*>(got->pixels) + y * got->pitch + x * 4;
     return Colour{p[0], p[1], p[2]};
@@ -216,18 +224,36 @@ TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) {
   // Flat spots: background, button face, magenta box, yellow rectangle, ground.
   for (auto [x, y] : {std::pair{5, 5}, {180, 100}, {60, 300}, {290, 290}, {100, 600}, {340, 450}}) {
     Colour a = px(x, y), b = off->pixel(x, y);
-    EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 24) << x << "," << y;
+    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) {
+      std::fprintf(stderr, "at %d,%d window %d %d %d, off-screen %d %d %d\n", x, y, a.r, a.g, a.b, b.r, b.g, b.b);
+      ++bad;
+    }
   }
   // The text shows in the window as well.
   int lit = 0;
   for (int y = 200; y < 216; ++y)
     for (int x = 20; x < 140; ++x) lit += px(x, y).r > 150;
-  EXPECT_GT(lit, 50);
-  if (const char* keep = std::getenv("FOGRIM_WINDOW_SHOT")) {
+  if (lit < 50) std::fprintf(stderr, "text missing\n"), ++bad;
+  if (const char* keep = std::getenv("FOGRIM_WINDOW_SHOT")) {  // for a look by hand
     IMG_SavePNG(got, keep);
     off->save_png(std::string(keep) + ".offscreen.png");
   }
   SDL_FreeSurface(got);
+  return bad ? 1 : 0;
+}
+
+// Only with a display (xvfb-run): the window shows what the off-screen canvas draws.
+TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(window_check());
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no window";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the window differs from the off-screen frame";
 }
 
 }  // namespace

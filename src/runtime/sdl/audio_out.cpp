@@ -84,6 +84,8 @@ AudioOut::AudioOut() {
 AudioOut::~AudioOut() {
   if (device_) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The last user lets SDL free what it set up beside the subsystems (its D-Bus link).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void AudioOut::frame(const Audio& audio) {
