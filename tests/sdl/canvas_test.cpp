@@ -92,6 +92,18 @@ TEST_F(Offscreen, SpritesWithBlendAlphaScaleAndMirror) {
   EXPECT_EQ(at(150 + 17, 50), kBg);
   EXPECT_EQ(marked(240, 30, 260, 70), 0);
 
+  // Additive sprites add their light to what lies under them.
+  d.begin_frame();
+  d.set_colour(Colour{100, 0, 0});
+  d.rectangle(0, 0, 359, 100, false);
+  d.set_additive(true);
+  d.sprite("pt_shape_square", 0, 50, 50, 0.25, 0.25, 0, Colour{0, 120, 0}, 1);
+  d.set_additive(false);
+  d.sprite("pt_shape_square", 0, 100, 50, 0.25, 0.25, 0, Colour{0, 120, 0}, 1);
+  render();
+  EXPECT_LE(diff(at(50, 50), Colour{100, 120, 0}), 3);
+  EXPECT_LE(diff(at(100, 50), Colour{0, 120, 0}), 3);
+
   // Mirroring flips the hero about its origin: the blade side changes.
   d.begin_frame();
   d.sprite("ukko", 0, 100, 300, 2, 2);

@@ -136,6 +136,7 @@ void SdlCanvas::draw_layers(const FrameRecord& frame) {
     double w = info->width;
     double x = std::fmod(l.x, w);
     if (x > 0) x -= w;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     for (; x < kLogicalWidth; x += w) {
@@ -193,6 +194,7 @@ void SdlCanvas::draw_sprite(const DrawCall& c) {
     placeholder(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c.alpha);
     return;
   }
+  SDL_SetTextureBlendMode(t, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, c.colours[0].r, c.colours[0].g, c.colours[0].b);
   SDL_SetTextureAlphaMod(t, byte_alpha(c.alpha));
   copy_placed(renderer_, t, info->width, info->height, info->xorigin, info->yorigin, c.x, c.y,
