@@ -1,4 +1,3 @@
-#include "battle/battle_screen.h"
 #include "frontend/rm_main_menu.h"
 #include "frontend/stand_in_screens.h"
 #include "game/game.h"
@@ -21,7 +20,6 @@ void register_screens(Game& game) {
   register_stand_in_screens(game);
 
   rt.add_screen(main_menu_screen());
-  rt.add_screen(battle_screen());
 }
 
 }  // namespace fv
