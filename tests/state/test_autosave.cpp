@@ -1,0 +1,274 @@
+// The autosave cycle and the direct saves: what reaches which file on which frame, and that no
+// failed or interrupted write ever takes the place of a good save.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "save_fixtures.h"
+#include "state/autosave.h"
+#include "support/test_game.h"
+
+namespace fv {
+namespace {
+
+using testing::read_file;
+using testing::TempDir;
+using testing::TestGame;
+using testing::TestGameOptions;
+using testing::write_file;
+
+// A side screen's controller as every side screen holds it.
+class side_controller : public GameEntity {
+  FV_KIND(side_controller)
+ public:
+  void create() override { autosave.arm(*this, false); }
+  void on_alarm(int i) override { autosave.on_alarm(game(), *this, i); }
+  AutosaveCycle autosave;
+};
+
+void add_side_screen(TestGame& t) {
+  ScreenDef s;
+  s.name = "side";
+  s.place<side_controller>(0, 0);
+  t.rt().add_screen(std::move(s));
+}
+
+// The stamp the test writes into the record before each frame; no rule reads this field.
+double stamp_of(const std::string& text) {
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.parse(text);
+  return ini.read_real("VIP", "TIMER", -1);
+}
+
+struct Write {
+  int frame;
+  double stamp;
+  bool operator==(const Write&) const = default;
+};
+struct Writes {
+  std::vector<Write> temp, save;
+};
+
+// Opens `screen`, then runs `frames` of its frames with the frame number stamped into the record
+// before each, noting every frame on which either file changed and the stamp it then holds.
+Writes run_stamped(TestGame& t, const std::string& screen, int frames) {
+  t.rt().goto_screen(screen);
+  t.run(1);
+  EXPECT_EQ(t.rt().screen(), screen);
+  Writes w;
+  std::string temp = read_file(t.save_file(kTempSaveFile)), save = read_file(t.save_file(kSaveFile));
+  for (int f = 1; f <= frames; ++f) {
+    t.gs().vip_timer = f;
+    t.run(1);
+    EXPECT_EQ(t.rt().screen_frame(), static_cast<std::uint64_t>(f));
+    std::string now_temp = read_file(t.save_file(kTempSaveFile)), now_save = read_file(t.save_file(kSaveFile));
+    if (now_temp != temp) w.temp.push_back({f, stamp_of(now_temp)});
+    if (now_save != save) w.save.push_back({f, stamp_of(now_save)});
+    temp = std::move(now_temp);
+    save = std::move(now_save);
+  }
+  return w;
+}
+
+TEST(Autosave, Schedules) {
+  struct Case {
+    const char* screen;
+    std::vector<Write> temp, save;
+  };
+  const std::vector<Case> cases = {
+      {"main",
+       {{30, 30}, {90, 90}, {150, 150}, {210, 210}, {270, 270}, {330, 330}, {390, 390}, {450, 450}},
+       {{150, 150}, {300, 270}, {450, 450}}},
+      {"side",
+       {{60, 60}, {120, 120}, {180, 180}, {240, 240}, {300, 300}, {360, 360}, {420, 420}},
+       {{150, 120}, {300, 300}, {450, 420}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    TestGame t;
+    add_side_screen(t);
+    Writes w = run_stamped(t, c.screen, 460);
+    EXPECT_EQ(w.temp, c.temp);
+    EXPECT_EQ(w.save, c.save);
+  }
+}
+
+TEST(Autosave, LeavingAScreenWritesNothing) {
+  struct Case {
+    const char* screen;
+    int stay;
+    bool temp_written;
+  };
+  for (const Case& c : std::vector<Case>{{"side", 59, false}, {"side", 149, true}, {"main", 149, true}}) {
+    SCOPED_TRACE(std::string(c.screen) + " for " + std::to_string(c.stay));
+    TestGame t;
+    add_side_screen(t);
+    // The switch asked for in the last frame of the stay takes effect at that frame's end.
+    run_stamped(t, c.screen, c.stay - 1);
+    t.rt().goto_screen("main_menu");
+    t.run(400);
+    EXPECT_EQ(t.rt().screen(), "main_menu");
+    EXPECT_EQ(t.game().rt.files().exists(t.save_file(kTempSaveFile)), c.temp_written);
+    EXPECT_FALSE(t.game().rt.files().exists(t.save_file(kSaveFile)));
+  }
+}
+
+TEST(Autosave, TheBackKeyOnTheBattleScreenSavesAndLeaves) {
+  TestGame t;
+  run_stamped(t, "main", 10);
+  t.gs().vip_timer = 11;
+  t.key_back();
+  EXPECT_EQ(stamp_of(read_file(t.save_file(kSaveFile))), 11);
+  t.run(1);
+  EXPECT_EQ(t.rt().screen(), "main_menu");
+}
+
+TEST(Autosave, TheFrontEndLeadsToTheBattle) {
+  TestGame t;
+  t.run(1);
+  ASSERT_EQ(t.rt().screen(), "intro");
+  t.gs().enemies_killed_per_wave = 4;
+  t.tap(10, 600);
+  ASSERT_EQ(t.rt().screen(), "main_menu");
+  t.run(30);
+  Entity* play = t.rt().named("menu_play");
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(t.tap(*play));
+  t.run(1);
+  EXPECT_EQ(t.rt().screen(), "main");
+  EXPECT_EQ(t.gs().enemies_spawned_per_wave, 1);
+  EXPECT_EQ(t.gs().max_enemies_per_wave, 1);
+  EXPECT_EQ(t.gs().enemies_killed_per_wave, 0);
+  // Back on the battle screen saves and returns to the title, whose Back key ends the game.
+  t.key_back();
+  t.run(1);
+  ASSERT_EQ(t.rt().screen(), "main_menu");
+  ASSERT_TRUE(t.game().rt.files().exists(t.save_file(kSaveFile)));
+  t.key_back();
+  EXPECT_TRUE(t.rt().ended());
+}
+
+// ---- Failing disks ------------------------------------------------------------------------------
+
+struct Faults {
+  bool temp_write_fails = false;   // the disk is full: the write reports failure
+  bool temp_write_short = false;   // the disk says yes but keeps only part of the file
+  bool temp_write_empty = false;   // the disk says yes and keeps nothing
+  bool temp_read_short = false;    // reading the temporary file back stops half way
+};
+
+class FlakyFiles : public FileSystem {
+ public:
+  explicit FlakyFiles(std::shared_ptr<Faults> f) : f_(std::move(f)) {}
+  bool write_atomic(const std::string& path, std::string_view bytes) override {
+    if (!is_temp(path)) return FileSystem::write_atomic(path, bytes);
+    if (f_->temp_write_fails) return false;
+    if (f_->temp_write_short) return FileSystem::write_atomic(path, bytes.substr(0, bytes.size() / 2));
+    if (f_->temp_write_empty) return FileSystem::write_atomic(path, "");
+    return FileSystem::write_atomic(path, bytes);
+  }
+  std::optional<std::string> read(const std::string& path) const override {
+    auto r = FileSystem::read(path);
+    if (r && is_temp(path) && f_->temp_read_short) r->resize(r->size() / 2);
+    return r;
+  }
+
+ private:
+  static bool is_temp(const std::string& path) { return path.ends_with(kTempSaveFile); }
+  std::shared_ptr<Faults> f_;
+};
+
+TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
+  const std::vector<std::pair<const char*, Faults>> cases = {
+      {"no fault", {}},
+      {"temporary write fails", {.temp_write_fails = true}},
+      {"temporary write kept short", {.temp_write_short = true}},
+      {"temporary write kept empty", {.temp_write_empty = true}},
+      {"temporary read stops short", {.temp_read_short = true}},
+  };
+  for (const auto& [name, faults] : cases) {
+    SCOPED_TRACE(name);
+    auto f = std::make_shared<Faults>();
+    TestGameOptions o;
+    o.make_files = [f] { return std::make_unique<FlakyFiles>(f); };
+    TestGame t(o);
+    // A good save, and an older but complete temporary file from an earlier launch.
+    t.gs().vip_timer = -7;
+    ASSERT_TRUE(savetemp(t.game()));
+    t.gs().vip_timer = -3;
+    ASSERT_TRUE(save(t.game()));
+    const std::string good = read_file(t.save_file(kSaveFile));
+    *f = faults;
+    Writes w = run_stamped(t, "main", 320);
+    bool faulty = faults.temp_write_fails || faults.temp_write_short || faults.temp_write_empty ||
+                  faults.temp_read_short;
+    if (faulty) {
+      EXPECT_TRUE(w.save.empty());
+      EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+    } else {
+      EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
+    }
+    // Once the disk is sound again the cycle goes on as before.
+    *f = Faults{};
+    w = run_stamped(t, "main", 150);
+    EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}}));
+  }
+}
+
+// ---- A process killed while it saves ------------------------------------------------------------
+
+TEST(Autosave, AKilledGameAlwaysLeavesACompleteSave) {
+  TempDir dir;
+  const std::string script = dir.file("to_battle.txt");
+  // Through the intro and the title screen onto the battle screen, which then autosaves.
+  write_file(script, "1 tap 20 600\n40 tap @menu_play\n");
+  GameState base;
+  {
+    TestGame t;
+    base = t.gs();
+  }
+  std::mt19937 random(20261222);
+  int newer = 0;
+  for (int round = 1; round <= 25; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // The previous state carries a section of its own that no save of the game writes.
+    base.vip_timer = round;
+    const std::string previous = save_text(base) + "[previous]\nround=\"1\"\n";
+    write_file(dir.file(kSaveFile), previous);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int null = ::open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execl(FOGRIM_BINARY, FOGRIM_BINARY, "--headless", "--frames", "100000000", "--save-dir",
+            dir.path().c_str(), "--seed", "5", "--script", script.c_str(), (char*)nullptr);
+      _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(20, 400)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
+    const std::string now = read_file(dir.file(kSaveFile));
+    ASSERT_TRUE(is_complete_save(now));
+    EXPECT_EQ(stamp_of(now), round);
+    if (now != previous) {
+      ++newer;
+      EXPECT_EQ(now.find("[previous]"), std::string::npos);
+    }
+  }
+  // The kills fell while the game was saving, not only before it began.
+  EXPECT_GT(newer, 0);
+}
+
+}  // namespace
+}  // namespace fv
