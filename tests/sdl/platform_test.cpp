@@ -97,20 +97,20 @@ TEST(Events, KeysMapToTheGamesKeyCodes) {
 
   Input in;
   sdl::EventTranslator t;
-  EXPECT_TRUE(t.handle(key_event(SDL_KEYDOWN, SDLK_ESCAPE), in, 360, 640));
-  EXPECT_TRUE(t.handle(key_event(SDL_KEYDOWN, SDLK_r), in, 360, 640));
+  EXPECT_TRUE(t.handle(key_event(SDL_KEYDOWN, SDLK_ESCAPE), in));
+  EXPECT_TRUE(t.handle(key_event(SDL_KEYDOWN, SDLK_r), in));
   in.snapshot();
   EXPECT_TRUE(in.key_pressed(key_back));
   EXPECT_TRUE(in.key_pressed(key_r));
-  t.handle(key_event(SDL_KEYDOWN, SDLK_ESCAPE, true), in, 360, 640);  // auto-repeat: no new press
-  t.handle(key_event(SDL_KEYUP, SDLK_r), in, 360, 640);
+  t.handle(key_event(SDL_KEYDOWN, SDLK_ESCAPE, true), in);  // auto-repeat: no new press
+  t.handle(key_event(SDL_KEYUP, SDLK_r), in);
   in.snapshot();
   EXPECT_FALSE(in.key_pressed(key_back));
   EXPECT_TRUE(in.key_released(key_r));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_FALSE(t.handle(quit, in, 360, 640));
+  EXPECT_FALSE(t.handle(quit, in));
 }
 
 TEST(Events, MouseAndOneFingerAreThePointer) {
@@ -120,13 +120,13 @@ TEST(Events, MouseAndOneFingerAreThePointer) {
   e.type = SDL_MOUSEBUTTONDOWN;
   e.button.button = SDL_BUTTON_LEFT;
   e.button.x = 40, e.button.y = 600;
-  t.handle(e, in, 720, 1280);
+  t.handle(e, in);
   e.button.button = SDL_BUTTON_RIGHT;
   e.button.x = 1, e.button.y = 1;
-  t.handle(e, in, 720, 1280);  // not the primary button
+  t.handle(e, in);  // not the primary button
   e.button.button = SDL_BUTTON_LEFT;
   e.button.which = SDL_TOUCH_MOUSEID;
-  t.handle(e, in, 720, 1280);  // a touch echoed as mouse: the finger already counts
+  t.handle(e, in);  // a touch echoed as mouse: the finger already counts
   in.snapshot();
   EXPECT_TRUE(in.pressed());
   EXPECT_EQ(in.x(), 40);
@@ -136,53 +136,29 @@ TEST(Events, MouseAndOneFingerAreThePointer) {
   f.type = SDL_FINGERUP;  // release of the mouse press comes from the finger path below
   e.type = SDL_MOUSEBUTTONUP;
   e.button.which = 0;
-  t.handle(e, in, 720, 1280);
+  t.handle(e, in);
   in.snapshot();
   EXPECT_TRUE(in.released());
 
-  // A window twice the size: the middle of the window is the middle of the game.
+  // Touches arrive as 0..1 across the game area.
   f.type = SDL_FINGERDOWN;
   f.tfinger.fingerId = 7;
   f.tfinger.x = 0.5f, f.tfinger.y = 0.25f;
-  t.handle(f, in, 720, 1280);
+  t.handle(f, in);
   SDL_Event g = f;
   g.tfinger.fingerId = 8;  // a second finger is ignored
   g.tfinger.x = 0.9f;
-  t.handle(g, in, 720, 1280);
+  t.handle(g, in);
   in.snapshot();
   EXPECT_TRUE(in.pressed());
   EXPECT_FLOAT_EQ(in.x(), 180);
   EXPECT_FLOAT_EQ(in.y(), 160);
   g.type = SDL_FINGERUP;
-  t.handle(g, in, 720, 1280);
+  t.handle(g, in);
   f.type = SDL_FINGERUP;
-  t.handle(f, in, 720, 1280);
+  t.handle(f, in);
   in.snapshot();
   EXPECT_TRUE(in.released());
-}
-
-TEST(Events, TouchesMapThroughTheLetterbox) {
-  struct Case {
-    float nx, ny;
-    int w, h;
-    float x, y;
-  };
-  const Case cases[] = {
-      {0.5f, 0.5f, 360, 640, 180, 320},
-      {0.f, 0.f, 360, 640, 0, 0},
-      {1.f, 1.f, 720, 1280, 360, 640},
-      // Wide window 1000x640: bars of 320 either side of the 360 game.
-      {0.32f, 0.5f, 1000, 640, 0, 320},
-      {0.5f, 0.f, 1000, 640, 180, 0},
-      // Tall window 360x1000: bars of 180 above and below.
-      {0.5f, 0.18f, 360, 1000, 180, 0},
-      {0.5f, 0.82f, 360, 1000, 180, 640},
-  };
-  for (const Case& c : cases) {
-    SDL_FPoint p = sdl::touch_to_logical(c.nx, c.ny, c.w, c.h);
-    EXPECT_NEAR(p.x, c.x, 0.01) << c.w << "x" << c.h << " " << c.nx << "," << c.ny;
-    EXPECT_NEAR(p.y, c.y, 0.01) << c.w << "x" << c.h << " " << c.nx << "," << c.ny;
-  }
 }
 
 // Opens a window, shows a frame and compares it with the off-screen canvas. Runs in a child
@@ -239,6 +215,41 @@ int window_check() {
     off->save_png(std::string(keep) + ".offscreen.png");
   }
   SDL_FreeSurface(got);
+
+  // Widened to 720x640 the game keeps its aspect between bars of 180 px: the pointer still
+  // lands on the game's own coordinates.
+  SDL_SetWindowSize(window->sdl_window(), 720, 640);
+  for (int i = 0; i < 10; ++i) {
+    SDL_Delay(20);
+    window->pump(input);
+    window->show(d.record());
+  }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window->sdl_window(), &ww, &wh);
+  if (ww != 720 || wh != 640) {
+    std::fprintf(stderr, "window stays %dx%d\n", ww, wh);
+    return bad + 1;
+  }
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.windowID = SDL_GetWindowID(window->sdl_window());
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 180 + 90, e.button.y = 320;
+  SDL_PushEvent(&e);
+  window->pump(input);
+  input.snapshot();
+  if (!input.pressed() || std::fabs(input.x() - 90) > 1 || std::fabs(input.y() - 320) > 1)
+    std::fprintf(stderr, "mouse at %g,%g\n", input.x(), input.y()), ++bad;
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.windowID = e.button.windowID;
+  f.tfinger.fingerId = 3;
+  f.tfinger.x = 0.75f, f.tfinger.y = 0.5f;  // the right edge of the game
+  SDL_PushEvent(&f);
+  window->pump(input);
+  input.snapshot();
+  if (std::fabs(input.x() - 360) > 1 || std::fabs(input.y() - 320) > 1)
+    std::fprintf(stderr, "touch at %g,%g\n", input.x(), input.y()), ++bad;
   return bad ? 1 : 0;
 }
 

@@ -1,7 +1,5 @@
 #include "runtime/sdl/window.h"
 
-#include <algorithm>
-
 namespace fv::sdl {
 
 int game_key(SDL_Keycode key) {
@@ -14,15 +12,7 @@ int game_key(SDL_Keycode key) {
   }
 }
 
-SDL_FPoint touch_to_logical(float nx, float ny, int window_w, int window_h) {
-  double scale = std::min(static_cast<double>(window_w) / kLogicalWidth,
-                          static_cast<double>(window_h) / kLogicalHeight);
-  if (scale <= 0) return {0, 0};
-  double ox = (window_w - kLogicalWidth * scale) / 2, oy = (window_h - kLogicalHeight * scale) / 2;
-  return {static_cast<float>((nx * window_w - ox) / scale), static_cast<float>((ny * window_h - oy) / scale)};
-}
-
-bool EventTranslator::handle(const SDL_Event& e, Input& input, int window_w, int window_h) {
+bool EventTranslator::handle(const SDL_Event& e, Input& input) {
   switch (e.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
@@ -46,7 +36,7 @@ bool EventTranslator::handle(const SDL_Event& e, Input& input, int window_w, int
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      SDL_FPoint p = touch_to_logical(e.tfinger.x, e.tfinger.y, window_w, window_h);
+      SDL_FPoint p{e.tfinger.x * kLogicalWidth, e.tfinger.y * kLogicalHeight};
       if (e.type == SDL_FINGERDOWN) {
         if (finger_down_) return true;  // a second finger is not a second pointer
         finger_down_ = true, finger_ = e.tfinger.fingerId;
@@ -91,10 +81,8 @@ Window::~Window() {
 }
 
 bool Window::pump(Input& input) {
-  int w = kLogicalWidth, h = kLogicalHeight;
-  SDL_GetWindowSize(window_, &w, &h);
   bool open = true;
-  for (SDL_Event e; SDL_PollEvent(&e);) open = events_.handle(e, input, w, h) && open;
+  for (SDL_Event e; SDL_PollEvent(&e);) open = events_.handle(e, input) && open;
   return open;
 }
 

@@ -13,15 +13,13 @@ namespace fv::sdl {
 // The game's key code for an SDL key (Back 8, R 82), 0 for keys the game does not use.
 int game_key(SDL_Keycode key);
 
-// A point of a touch (0..1 across the window) in logical coordinates, through the letterbox.
-SDL_FPoint touch_to_logical(float nx, float ny, int window_w, int window_h);
-
-// Turns SDL events into the runtime's input. Mouse coordinates arrive already logical (the
-// renderer's logical size maps them); touches are mapped here. One finger is the pointer.
+// Turns SDL events into the runtime's input. With the renderer's logical size set, SDL itself
+// maps mouse coordinates into the logical 360x640 and touches to 0..1 across the letterboxed
+// game area, so touches only scale here. One finger is the pointer.
 class EventTranslator {
  public:
   // False when the event asks to close the game.
-  bool handle(const SDL_Event& e, Input& input, int window_w, int window_h);
+  bool handle(const SDL_Event& e, Input& input);
 
  private:
   bool finger_down_ = false;
@@ -38,6 +36,7 @@ class Window {
   bool pump(Input& input);
   void show(const FrameRecord& frame);
   SdlCanvas& canvas() { return *canvas_; }
+  SDL_Window* sdl_window() const { return window_; }
   // What the window shows now, read back at its output size (RGBA); null on failure.
   SDL_Surface* read_back() const;
 
