@@ -1,3 +1,4 @@
+#include "frontend/rm_create_char.h"
 #include "frontend/rm_main_menu.h"
 #include "frontend/stand_in_screens.h"
 #include "game/game.h"
@@ -20,6 +21,7 @@ void register_screens(Game& game) {
   register_stand_in_screens(game);
 
   rt.add_screen(main_menu_screen());
+  rt.add_screen(create_char_screen());
 }
 
 }  // namespace fv
