@@ -14,6 +14,9 @@
 
 #include <SDL_image.h>
 
+// libdbus, which SDL opens with its subsystems, keeps a buffer to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace fv {
 namespace {
 
