@@ -39,15 +39,19 @@ inline double kept_value(const SaveKey& k, double wanted, double fallback) {
 inline GameState distinct_state() {
   GameState g;
   const auto& keys = save_keys();
-  const double specials[] = {DBL_MAX, 1e300, -1, -5.25, -DBL_MAX, 5e-324, 0.1, -0.0, 1e-300};
+  const double specials[] = {DBL_MAX, 1e300, -1, -5.25, -DBL_MAX, 5e-324, 0.1, -0.0, 1e-300, 1234.5678};
+  size_t unchecked = 0;
   for (size_t i = 0; i < keys.size(); ++i) {
     const SaveKey& k = keys[i];
-    double wanted = i < std::size(specials) ? specials[i]
-                    : i % 3 == 0            ? -(i + 0.125)
-                    : i % 3 == 1            ? i * 1.5e12 + 0.375
-                                            : 1.0 / (i + 7);
-    if (k.row->fix) wanted = static_cast<double>(i + 1);
-    k.field(g) = kept_value(k, wanted, 1 + static_cast<double>(i % 5));
+    if (k.row->fix) {
+      k.field(g) = kept_value(k, static_cast<double>(i + 1), 1 + static_cast<double>(i % 5));
+      continue;
+    }
+    size_t u = unchecked++;
+    k.field(g) = u < std::size(specials) ? specials[u]
+                 : i % 3 == 0           ? -(i + 0.125)
+                 : i % 3 == 1           ? i * 1.5e12 + 0.375
+                                        : 1.0 / (i + 7);
   }
   return g;
 }
