@@ -68,7 +68,8 @@ bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::s
     for (std::string a; ls >> a;) e.args.push_back(a);
     const std::string& v = e.verb;
     size_t want = (v == "press" || v == "release" || v == "move") ? 2
-                  : (v == "key" || v == "keyup" || v == "clock" || v == "shot" || v == "dump") ? 1
+                  : (v == "key" || v == "keyup" || v == "clock" || v == "shot" || v == "dump" ||
+                     v == "screen") ? 1
                   : (v == "quit") ? 0
                   : (v == "tap") ? (e.args.size() == 1 && !e.args[0].empty() && e.args[0][0] == '@' ? 1 : 2)
                   : 99;
@@ -170,6 +171,10 @@ void Runner::before_frame(int f, const std::vector<ScriptEvent>& script) {
       int k = key_code(a[0]);
       in.key_down(k);
       in.key_up(k);
+    } else if (e.verb == "screen") {
+      // A plain switch at the end of the frame, as the game's own screen changes are; screens
+      // that only other, later screens open (the party screen) are reached this way.
+      game_.rt.goto_screen(a[0]);
     } else if (e.verb == "clock") {
       std::string s = a[0][0] == '+' ? a[0].substr(1) : a[0];
       if (auto* fake = dynamic_cast<FakeClock*>(&game_.rt.clock())) fake->advance_seconds(std::stod(s));

@@ -11,7 +11,7 @@ namespace fv {
 
 struct ScriptEvent {
   int frame = 0;
-  std::string verb;               // press release move tap key keyup clock shot dump quit
+  std::string verb;               // press release move tap key keyup clock screen shot dump quit
   std::vector<std::string> args;  // as written
   int line = 0;
 };
