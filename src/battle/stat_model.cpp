@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "runtime/approx.h"
+#include "state/game_state.h"
 
 namespace fv {
 
@@ -312,6 +313,11 @@ void weapon_stats(UnitStats& u) {
     u.range = cls->reach == R::ranged ? 300 : 150;
     u.dmg_multi_weapon = 1;
   }
+}
+
+void reset_heroes(GameState& gs) {
+  for (int c = 1; c <= 12; ++c)
+    for (int r = 1; r <= 16; ++r) gs.hero_[c][r] = 0;
 }
 
 }  // namespace fv

@@ -8,6 +8,8 @@
 
 namespace fv {
 
+struct GameState;
+
 // Amounts that would overflow are held at the largest finite double, so a late stage stays
 // playable and its texts stay current. A NaN (which no rule should produce) counts as 0.
 double finite_cap(double x);
@@ -116,5 +118,9 @@ void levelup_stats_enemy(UnitStats& u, double stage, double max_enemies_per_wave
 // Attack reach by the subject's `weapon` (its class): ranged 300, melee 150. A weapon outside
 // 1..12 changes nothing.
 void weapon_stats(UnitStats& u);
+
+// Clears the grid `hero_` of class-race pairs held by the party slots (classes 1..12, races
+// 1..16); the party screen marks the held pairs again.
+void reset_heroes(GameState& gs);
 
 }  // namespace fv

@@ -1,7 +1,6 @@
 #pragma once
-// The least the intro and the battle screen need until their real screens come: the intro
-// leaves for the title on a release anywhere, the battle's Back key saves and returns to the
-// title. Real screens registered later replace these.
+// The least the intro needs until its real screen comes: it leaves for the title on a release
+// anywhere. A real screen registered later replaces it.
 #include "game/game.h"
 
 namespace fv {

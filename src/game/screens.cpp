@@ -1,3 +1,4 @@
+#include "battle/battle_screen.h"
 #include "frontend/rm_create_char.h"
 #include "frontend/rm_main_menu.h"
 #include "frontend/stand_in_screens.h"
@@ -22,6 +23,7 @@ void register_screens(Game& game) {
 
   rt.add_screen(main_menu_screen());
   rt.add_screen(create_char_screen());
+  rt.add_screen(battle_screen());
 }
 
 }  // namespace fv

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "state/game_state.h"
+
 namespace fv {
 namespace {
 
@@ -272,6 +274,14 @@ TEST(WeaponStats, ReachByClass) {
     EXPECT_EQ(u.range, 77);
     EXPECT_EQ(u.dmg_multi_weapon, 4);
   }
+}
+
+TEST(ResetHeroes, ClearsTheGridOnly) {
+  GameState gs;
+  for (auto& row : gs.hero_) row.fill(1);
+  reset_heroes(gs);
+  for (int c = 0; c <= 12; ++c)
+    for (int r = 0; r <= 16; ++r) EXPECT_EQ(gs.hero_[c][r], c >= 1 && r >= 1 ? 0 : 1) << c << "," << r;
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "battle/battle_screen.h"
+
+#include "battle/coins.h"
+#include "battle/enemy.h"
+#include "battle/heroes.h"
+#include "battle/rm_main.h"
+#include "battle/top_bar.h"
+
+namespace fv {
+
+ScreenDef battle_screen() {
+  ScreenDef s;
+  s.name = "main";
+  s.background = Colour{70, 110, 170};
+  // Back to front; each tiles horizontally, so the offsets may grow without bound.
+  s.layers = {{
+      {"bg_sky", true, 0, 0},
+      {"bg_hills_far", true, 0, 150},
+      {"bg_hills_near", true, 0, 190},
+      {"bg_trees", true, 0, 220},
+      {"bg_ground", true, 0, 300},
+  }};
+  // Runtime order matters: the heroes before their weapons, the heroes and the enemy standing at
+  // entry before the controller, which moves that enemy out at its creation.
+  s.place<ukko>(100, 400);
+  s.place<helper1>(70, 370);
+  s.place<helper2>(45, 430);
+  s.place<ase>(100, 400);
+  s.place<ase_helper1>(70, 370);
+  s.place<ase_helper2>(45, 430);
+  s.place<enemy>(600, 400);
+  // The top bar: gold and shards on the left, the stage and its wave pips in the middle, caps
+  // and the speed on the right.
+  s.place<money_icon>(4, 2);
+  s.place<dust_icon>(4, 20);
+  s.place<caps_icon>(290, 2);
+  s.place<speed_icon>(288, 17);
+  s.place<waves>(180, 32);
+  s.place<rm_main>(0, 0);
+  return s;
+}
+
+}  // namespace fv

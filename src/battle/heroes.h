@@ -1,0 +1,105 @@
+#pragma once
+// The three heroes of the party: `ukko` in slot 1, `helper1` in slot 2, `helper2` in slot 3.
+// Each takes its race and class from its slot, its base numbers from the stat model, and every
+// frame its hit points and damage from its rank, power, the blacksmith, its class and race
+// levels. For now they strike the nearest enemy once the party stands; the full attack cycle,
+// perks, bonus factors and the fall animation come with the hero rework.
+#include "battle/stat_model.h"
+#include "battle/unit_texts.h"
+#include "game/game.h"
+
+namespace fv {
+
+class Hero : public GameEntity, public UnitStats, public UnitTexts {
+ public:
+  explicit Hero(int slot) : slot_(slot) {}
+  int slot() const { return slot_; }
+
+  void create() override;
+  void step() override;
+  void draw() override;
+  void on_alarm(int i) override;
+
+  double active = 0;
+  double atk_cur = 0;
+  double death_timer_cur = 0, death_timer_max = 300;
+  double ressed = 0, green = 0;
+  double scale = 3;
+  double xorig = 0, yorig = 0, moving = 0;
+  double attack_anim = 0, attack_anim_swing = 0, attack_anim_thrust = 0;
+
+ protected:
+  // Rank and power of the slot.
+  double rank() const;
+  double power() const;
+  // 1 while the slot is in the party by the party size.
+  bool hired() const;
+  void recompute_numbers();
+  void strike_nearest();
+  void fall_and_revive();
+  Colour blend_ = c_white;
+
+ private:
+  int slot_;
+};
+
+class ukko : public Hero {
+  FV_KIND(ukko)
+ public:
+  ukko() : Hero(1) {}
+};
+
+class helper1 : public Hero {
+  FV_KIND(helper1)
+ public:
+  helper1() : Hero(2) {}
+};
+
+class helper2 : public Hero {
+  FV_KIND(helper2)
+ public:
+  helper2() : Hero(3) {}
+};
+
+// The hero of a party slot (1..3) on the current screen, if any.
+Hero* hero_in_slot(Runtime& rt, int slot);
+
+// Every hero's hit points to its maximum, hired, fallen or alive; nothing else changes.
+void heal(Runtime& rt);
+
+// Party membership of a race: `ukko` has it, or `helper1` with `cows` 2 or more, or `helper2`
+// with `cows` 3.
+bool party_member_has_race(Runtime& rt, double cows, int race);
+
+// The hero weapons; they follow their hero and show or hide with it.
+class Weapon : public GameEntity {
+ public:
+  explicit Weapon(int slot) : slot_(slot) {}
+  void create() override;
+  void step() override;
+  void draw() override {}
+  UnitStats stats;  // `weapon`, `range` and `dmg_multi_weapon`, read by nothing yet
+
+ private:
+  int slot_;
+};
+
+class ase : public Weapon {
+  FV_KIND(ase)
+ public:
+  ase() : Weapon(1) {}
+};
+
+class ase_helper1 : public Weapon {
+  FV_KIND(ase_helper1)
+ public:
+  ase_helper1() : Weapon(2) {}
+};
+
+class ase_helper2 : public Weapon {
+  FV_KIND(ase_helper2)
+ public:
+  ase_helper2() : Weapon(3) {}
+};
+
+}  // namespace fv
