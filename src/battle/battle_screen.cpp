@@ -5,6 +5,7 @@
 #include "battle/heroes.h"
 #include "battle/rm_main.h"
 #include "battle/top_bar.h"
+#include "menu/menu_layout.h"
 
 namespace fv {
 
@@ -37,6 +38,8 @@ ScreenDef battle_screen() {
   s.place<speed_icon>(288, 17);
   s.place<waves>(180, 32);
   s.place<rm_main>(0, 0);
+  // The bottom menu and the training camp; `menu_controller` first of them.
+  place_bottom_menu(s);
   return s;
 }
 
