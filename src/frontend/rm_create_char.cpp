@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frontend/front_text.h"
+#include "battle/top_bar.h"
 #include "display/money_screen.h"
 #include "frontend/party_icons.h"
 #include "runtime/approx.h"
@@ -42,7 +43,7 @@ void rm_create_char::take_pair(int s, int race, int cls) {
 void rm_create_char::create() {
   GameState& g = gs();
   Runtime& r = rt();
-  // TODO(front): create screen_tint at depth -100 once the overlay entity lands.
+  r.create<screen_tint>(0, 0).depth = -100;
   g.enemies_spawned_per_wave = 1;
   g.max_enemies_per_wave = 1;
   g.enemies_killed_per_wave = 0;
@@ -68,8 +69,7 @@ void rm_create_char::create() {
   enlarge = {};
   siz.fill(2);
 
-  // TODO(front): reset_heroes() once the battle's routine lands.
-  for (auto& row : g.hero_) row.fill(0);
+  reset_heroes(g);
 
   g.race_selected = g.race_selected_actual_[1];
   g.class_selected = g.class_selected_actual_[1];
@@ -127,8 +127,7 @@ void rm_create_char::step() {
   if (on_race_arrow && free_and_unlocked()) take_race(s, *race);
 
   // 4-5. The grid marks the pairs the slots hold; a release clears what was left of before.
-  if (in.released())
-    for (auto& row : g.hero_) row.fill(0);
+  if (in.released()) reset_heroes(g);
   for (int k = 1; k <= 3; ++k) {
     auto kr = whole_in(g.race_selected_actual_[k], 1, kRaces);
     auto kc = whole_in(g.class_selected_actual_[k], 1, kClasses);

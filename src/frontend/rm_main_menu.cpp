@@ -1,7 +1,9 @@
 #include "frontend/rm_main_menu.h"
 
-#include <string_view>
+#include <array>
 
+#include "battle/heroes.h"
+#include "battle/top_bar.h"
 #include "frontend/front_text.h"
 #include "frontend/links_config.h"
 #include "runtime/approx.h"
@@ -16,10 +18,16 @@ constexpr double kToggleFadeMs = 500;  // the MUSIC option
 
 bool on(double flag) { return approx_eq(flag, 1); }
 
-void set_layer_x(Runtime& rt, std::string_view sprite, double x) {
-  for (BackgroundLayer& l : rt.layers())
-    if (l.sprite == sprite) l.x = x;
-}
+// The battle's five layers, back to front, and where each named layer stands among them.
+constexpr std::array<BackgroundLayer, 5> kLayers{{
+    {"bg_sky", true, 0, 0},
+    {"bg_hills_far", true, 0, 150},
+    {"bg_hills_near", true, 0, 190},
+    {"bg_trees", true, 0, 220},
+    {"bg_ground", true, 0, 300},
+}};
+constexpr int kBackground = 4, kBackgrounds_2 = 0, kBackgrounds_3 = 2, kBackgrounds_4 = 3,
+              kBackgrounds_5 = 1;
 
 }  // namespace
 
@@ -94,7 +102,7 @@ void rm_main_menu::click() {
 
 void rm_main_menu::create() {
   GameState& g = gs();
-  // TODO(front): create screen_tint at depth -100 once the overlay entity lands.
+  rt().create<screen_tint>(0, 0).depth = -100;
   shadex = 5;
   scale_t = 1.3;
   angle_t = 0;
@@ -184,11 +192,12 @@ void rm_main_menu::step() {
   xx3 -= 1.2;
   xx4 -= 0.8;
   xx5 -= 0.4;
-  set_layer_x(r, "Background", xx1);
-  set_layer_x(r, "Backgrounds_5", xx2);
-  set_layer_x(r, "Backgrounds_4", xx3);
-  set_layer_x(r, "Backgrounds_3", xx4);
-  set_layer_x(r, "Backgrounds_2", xx5);
+  auto& layers = r.layers();
+  layers[kBackground].x = xx1;
+  layers[kBackgrounds_5].x = xx2;
+  layers[kBackgrounds_4].x = xx3;
+  layers[kBackgrounds_3].x = xx4;
+  layers[kBackgrounds_2].x = xx5;
 
   // The community links play no click.
   if (auto* b = r.first<discord>(); b && b->released_over()) r.links().open(links_config::chat_invite);
@@ -324,17 +333,25 @@ ScreenDef main_menu_screen() {
   ScreenDef s;
   s.name = "main_menu";
   s.background = Colour{70, 110, 170};
+  s.layers = kLayers;
   s.place<rm_main_menu>(0, 0);
+  // The decoration party, heroes before their weapons as on the battle screen.
+  s.place<ukko>(100, 400);
+  s.place<helper1>(70, 370);
+  s.place<helper2>(45, 430);
+  s.place<ase>(100, 400);
+  s.place<ase_helper1>(70, 370);
+  s.place<ase_helper2>(45, 430);
   s.place<menu_play>(180, 440);
   s.place<menu_options>(110, 492);
   s.place<menu_credits>(250, 492);
-  s.place<menu_music>(110, 230);
-  s.place<menu_sfx>(250, 230);
-  s.place<menu_googlelogin>(110, 300);
-  s.place<menu_moregames>(250, 300);
-  s.place<discord>(40, 600);
-  s.place<reddit>(285, 600);
-  s.place<fb>(320, 600);
+  s.place<menu_music>(110, 200);
+  s.place<menu_sfx>(250, 200);
+  s.place<menu_googlelogin>(110, 262);
+  s.place<menu_moregames>(250, 262);
+  s.place<discord>(330, 530);
+  s.place<reddit>(330, 566);
+  s.place<fb>(330, 602);
   return s;
 }
 

@@ -61,6 +61,8 @@ TEST_F(PartyScreen, OpensOnSlotOneWithTheNewGameParty) {
   EXPECT_EQ(t.gs().max_enemies_per_wave, 1);
   EXPECT_EQ(t.gs().enemies_killed_per_wave, 0);
   EXPECT_TRUE(t.drew_text("HUMAN PISTOLIER"));
+  ASSERT_NE(t.rt().named("screen_tint"), nullptr);
+  EXPECT_EQ(t.rt().named("screen_tint")->depth, -100);
   // The battle's particles are gone while the screen is up.
   EXPECT_FALSE(t.rt().particles().system_exists(static_cast<int>(t.gs().battle_particle_system)));
 }

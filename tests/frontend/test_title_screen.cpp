@@ -253,6 +253,16 @@ TEST(TitleScreen, WithMusicOffNothingPlaysAndSwitchingOnStaysSilent) {
   EXPECT_EQ(t.gs().sound, 1);
   t.run(30);
   EXPECT_FALSE(t.rt().audio().is_playing("music_intro"));
+
+  // The next opening of the screen starts it, from silence.
+  t.rt().goto_screen("main_menu");
+  t.run(1);
+  ASSERT_TRUE(t.rt().audio().is_playing("music_intro"));
+  EXPECT_NEAR(t.rt().audio().gain("music_intro"), 0, 1e-9);
+  t.run(1);
+  EXPECT_GT(t.rt().audio().gain("music_intro"), 0);
+  t.run(80);
+  EXPECT_NEAR(t.rt().audio().gain("music_intro"), 1, 1e-9);
 }
 
 TEST(TitleScreen, ComingBackFromTheBattleHandsTheMusicBack) {
@@ -275,6 +285,47 @@ TEST(TitleScreen, ComingBackFromTheBattleHandsTheMusicBack) {
   EXPECT_EQ(std::count_if(a.voices().begin(), a.voices().end(),
                           [](const Audio::Voice& v) { return v.sound == "music_intro"; }),
             1);
+}
+
+TEST(TitleScreen, DecorationPartyShowsTheHiredHeroesWalking) {
+  const std::pair<double, std::set<std::string>> cases[] = {
+      {1, {"ukko", "ase"}},
+      {2, {"ukko", "ase", "helper1", "ase_helper1"}},
+      {3, {"ukko", "ase", "helper1", "ase_helper1", "helper2", "ase_helper2"}},
+  };
+  for (const auto& [cows, shown] : cases) {
+    TestGame t;
+    ASSERT_TRUE(reach_title(t));
+    t.gs().cows = cows;
+    t.run(1);
+    EXPECT_EQ(t.gs().walking_anim, 1);
+    ASSERT_NE(t.rt().named("screen_tint"), nullptr);
+    EXPECT_EQ(t.rt().named("screen_tint")->depth, -100);
+    for (const char* k : {"ukko", "ase", "helper1", "ase_helper1", "helper2", "ase_helper2"}) {
+      Entity* e = t.rt().named(k);
+      ASSERT_NE(e, nullptr) << k;
+      EXPECT_EQ(e->visible, shown.count(k) > 0) << k << " with a party of " << cows;
+    }
+  }
+}
+
+TEST(TitleScreen, LayersScrollAtTheBattleRates) {
+  TestGame t;
+  ASSERT_TRUE(reach_title(t));
+  t.run(10);
+  const rm_main_menu& m = menu(t);
+  EXPECT_TRUE(approx_eq(m.xx1, -30));
+  EXPECT_TRUE(approx_eq(m.xx2, -8));
+  EXPECT_TRUE(approx_eq(m.xx3, -12));
+  EXPECT_TRUE(approx_eq(m.xx4, -8));
+  EXPECT_TRUE(approx_eq(m.xx5, -4));
+  // Back to front: sky, far hills, near hills, trees, ground; the ground is the fastest.
+  const auto& l = t.rt().layers();
+  const double want[] = {m.xx5, m.xx2, m.xx4, m.xx3, m.xx1};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(l[i].visible) << i;
+    EXPECT_EQ(l[i].x, want[i]) << i;
+  }
 }
 
 TEST(TitleScreen, EventLineNamesTheDaysEvent) {
