@@ -156,23 +156,22 @@ void rm_main_menu::step() {
     click();
     r.goto_screen("main");
   }
+  // At most one panel is open: opening one closes the other.
+  auto toggle = [](double& panel, double& other) {
+    if (on(panel)) {
+      panel = 0;
+    } else {
+      panel = 1;
+      other = 0;
+    }
+  };
   if (auto* b = r.first<menu_options>(); b && b->released_over()) {
     click();
-    if (on(options)) {
-      options = 0;
-    } else {
-      options = 1;
-      credits = 0;
-    }
+    toggle(options, credits);
   }
   if (auto* b = r.first<menu_credits>(); b && b->released_over()) {
     click();
-    if (on(credits)) {
-      credits = 0;
-    } else {
-      credits = 1;
-      options = 0;
-    }
+    toggle(credits, options);
   }
 
   // The decoration party: the battle heroes, as many as are hired.
