@@ -203,14 +203,16 @@ TEST_F(CampTest, PricesAndGoldPerKillEveryFrame) {
   gs().helper2_rank = 2;
   gs().helper2_power = 1;
   gs().stage = 5;
-  gs().cows = 3;  // slot 3's dwarf brings the gold perk
+  // Slot 3's dwarf brings the gold perk once hired (the heroes keep the flag).
+  gs().cows = 3;
   ASSERT_EQ(gs().race_selected_[3], 3);
+  gs().party_perk_3_active = 1;
   gs().party_perk_effect_[3] = 100;
   game.run(1);
-  EXPECT_EQ(gs().party_perk_3_active, 1);
   EXPECT_EQ(gs().upgrade_cost_3, 2048);
   EXPECT_EQ(gs().money_per_kill, 10);
   gs().cows = 1;
+  gs().party_perk_3_active = 0;
   game.run(1);
   EXPECT_EQ(gs().money_per_kill, 5);
 }
