@@ -33,8 +33,15 @@ TEST_F(PanelTest, RisesAtConstantSpeedAndMenuOpenFollowsOneUpdateLate) {
   EXPECT_EQ(gs().menu_open, 0);  // worked out before the panel moved
   game.run(1);
   EXPECT_EQ(gs().menu_open, 1);
+  EXPECT_TRUE(tab_shown(gs(), 1));
+  EXPECT_FALSE(tab_shown(gs(), 2));
   int frames = 2;
-  while (panel().y > kPanelOpenY && frames < 30) game.run(1), ++frames;
+  while (panel().y > kPanelOpenY && frames < 30) {
+    game.run(1), ++frames;
+    // The page keeps its placed offset from the panel all the way up.
+    for (const CampWidget* w : rt().all<CampWidget>())
+      EXPECT_NEAR(w->y - panel().y, w->yorig - panel().yorig, 1e-9) << w->kind();
+  }
   EXPECT_EQ(panel().y, kPanelOpenY);  // the last step is cut to end exactly there
   EXPECT_EQ(frames, static_cast<int>(std::ceil((rest - kPanelOpenY) / step)));
   EXPECT_EQ(ctl().open_menu, 0);
