@@ -12,13 +12,16 @@ void AutosaveCycle::arm(Entity& controller, bool battle_screen) {
 }
 
 bool AutosaveCycle::on_alarm(Game& game, Entity& controller, int timer) {
+  // Under the run result a prestige is half done (counted, its experience pouring, the run not
+  // yet reset): nothing is written until its last tap saves it whole.
+  const bool prestige_under_way = game.gs.death == 1;
   if (timer == kTempTimer) {
-    save_and_load(game);
+    if (!prestige_under_way) save_and_load(game);
     controller.alarm[kTempTimer] = kTempEvery;
     return true;
   }
   if (timer == kCopyTimer) {
-    commit_temp_copy(game);
+    if (!prestige_under_way) commit_temp_copy(game);
     controller.alarm[kCopyTimer] = kCopyEvery;
     return true;
   }

@@ -6,6 +6,7 @@
 //
 // A copy is only ever taken from a temporary file that was written without error and that reads
 // back as a complete save, so a failed or damaged write never replaces a good save.
+// While `death` is 1 (the run result is up) the timers keep running but neither step writes.
 #include <optional>
 
 #include "runtime/files.h"
