@@ -15,6 +15,7 @@ void install(Runtime& rt) {
   add_battle_sprites(rt.sprites());
   add_frontend_sprites(rt.sprites());
   add_menu_sprites(rt.sprites());
+  add_prestige_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
 }
