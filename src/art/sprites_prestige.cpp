@@ -66,23 +66,24 @@ void paint_halo(Raster& r) {
   r.circle(c, c, 8, pal::white, 0.3);
 }
 
-// A ribbon with folded tails, 220x64 about its centre; "DEFEAT!" is written over it.
+// A ribbon with folded tails, 220x96 about its centre; "DEFEAT!" and the run's stage and
+// experience are written over it.
 void paint_banner(Raster& r) {
-  const double w = r.width();
+  const double w = r.width(), h = r.height();
   // Tails behind, cut with a notch.
-  polygon(r, {0, 18, 34, 18, 34, 56, 0, 56, 12, 37}, kRibbonDark);
-  polygon(r, {w, 18, w - 34, 18, w - 34, 56, w, 56, w - 12, 37}, kRibbonDark);
-  polygon(r, {22, 50, 34, 56, 34, 50}, pal::shadow, 0.8);
-  polygon(r, {w - 22, 50, w - 34, 56, w - 34, 50}, pal::shadow, 0.8);
-  // The band, a little arched.
-  r.round_rect(22, 6, w - 22, 50, 6, pal::ink);
-  r.round_rect(24, 8, w - 24, 48, 5, kRibbon);
-  r.fill_rect(26, 10, w - 26, 18, kRibbonLight, 0.55);
-  r.fill_rect(26, 42, w - 26, 46, kRibbonDark, 0.6);
+  polygon(r, {0, 22, 34, 22, 34, h - 4, 0, h - 4, 12, h / 2 + 9}, kRibbonDark);
+  polygon(r, {w, 22, w - 34, 22, w - 34, h - 4, w, h - 4, w - 12, h / 2 + 9}, kRibbonDark);
+  polygon(r, {22, h - 10, 34, h - 4, 34, h - 10}, pal::shadow, 0.8);
+  polygon(r, {w - 22, h - 10, w - 34, h - 4, w - 34, h - 10}, pal::shadow, 0.8);
+  // The band.
+  r.round_rect(22, 6, w - 22, h - 10, 6, pal::ink);
+  r.round_rect(24, 8, w - 24, h - 12, 5, kRibbon);
+  r.fill_rect(26, 10, w - 26, 20, kRibbonLight, 0.55);
+  r.fill_rect(26, h - 18, w - 26, h - 14, kRibbonDark, 0.6);
   // Gold stitching along both edges.
   for (double x = 30; x < w - 30; x += 8) {
     r.fill_rect(x, 11, x + 4, 12, pal::gold, 0.9);
-    r.fill_rect(x, 44, x + 4, 45, pal::gold, 0.9);
+    r.fill_rect(x, h - 16, x + 4, h - 15, pal::gold, 0.9);
   }
 }
 
@@ -121,7 +122,7 @@ void add_prestige_sprites(SpriteCatalog& cat) {
               [](Raster& r, int) { paint_fill(r, kXp, kXpLight); });
   add_painted(cat, "icon_shards", 16, 16, 8, 8, 1, [](Raster& r, int) { paint_big_shard(r); });
   add_painted(cat, "halo_death", 48, 48, 24, 24, 1, [](Raster& r, int) { paint_halo(r); });
-  add_painted(cat, "defeat_banner", 220, 64, 110, 32, 1, [](Raster& r, int) { paint_banner(r); });
+  add_painted(cat, "defeat_banner", 220, 96, 110, 48, 1, [](Raster& r, int) { paint_banner(r); });
   add_painted(cat, "charged_gnome_box", 100, 26, 50, 13, 1,
               [](Raster& r, int) { paint_gnome_box(r); });
   add_painted(cat, "charged_gnome", 22, 22, 11, 11, 1, [](Raster& r, int) { paint_gnome(r); });

@@ -37,7 +37,7 @@ void place_prestige(ScreenDef& def) {
   // The overlay, back to front: the dimming, the banner and the class icons, then the halo
   // and the shard icon over it.
   def.place<black_box_controller>(0, 0)
-      .place<defeat_banner>(180, 328)
+      .place<defeat_banner>(180, 324)
       .place<slot_1_death>(kOverlayIconX, kOverlayRowY[0])
       .place<slot_2_death>(kOverlayIconX, kOverlayRowY[1])
       .place<slot_3_death>(kOverlayIconX, kOverlayRowY[2])

@@ -2,6 +2,7 @@
 // PRESTIGE and MODIFY PARTY buttons with the charged gnome box.
 #include <filesystem>
 
+#include "art/art.h"
 #include "prestige_fixture.h"
 #include "state/save_file.h"
 
@@ -245,6 +246,20 @@ TEST_F(TabTest, ChargedGnomeBox) {
     EXPECT_EQ(text_at_or_none(260, mp.y + 70), c.reach);
     EXPECT_EQ(text_at_or_none(100, mp.y + 40), "<none>");  // the blank line
   }
+}
+
+}  // namespace
+}  // namespace fv::testing
+
+namespace fv::testing {
+namespace {
+
+TEST_F(TabTest, EveryPictureOfTabAndOverlayIsPainted) {
+  open_tab();
+  EXPECT_EQ(art::unpainted(rt()), std::vector<std::string>{});
+  gs().death = 1;
+  game.run(20);
+  EXPECT_EQ(art::unpainted(rt()), std::vector<std::string>{});
 }
 
 }  // namespace
