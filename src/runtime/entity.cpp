@@ -15,7 +15,10 @@ double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 void Entity::destroy() {
   if (!alive_) return;
   alive_ = false;
-  if (rt_) rt_->any_destroyed_ = true;
+  if (rt_) {
+    rt_->any_destroyed_ = true;
+    rt_->cache_removed(this);
+  }
 }
 
 void Entity::draw_self() {

@@ -40,12 +40,45 @@ void Runtime::adopt(std::unique_ptr<Entity> e, double px, double py) {
   e->x = e->xstart = px;
   e->y = e->ystart = py;
   entities_.push_back(std::move(e));
+  cache_added(entities_.back().get());
 }
 
 Entity* Runtime::named(const std::string& kind) const {
+  auto it = named_cache_.find(kind);
+  if (it != named_cache_.end()) return it->second;
+  Entity* found = nullptr;
   for (const auto& e : entities_)
-    if (e->alive_ && kind == e->kind()) return e.get();
-  return nullptr;
+    if (e->alive_ && kind == e->kind()) {
+      found = e.get();
+      break;
+    }
+  named_cache_.emplace(kind, found);
+  return found;
+}
+
+int Runtime::next_kind_slot() {
+  static int next = 0;
+  return next++;
+}
+
+void Runtime::cache_added(Entity* e) {
+  for (KindCache& c : kind_cache_)
+    if (c.valid && c.match(e)) c.list.push_back(e);
+  // A name that found nothing may find this one now.
+  auto it = named_cache_.find(e->kind());
+  if (it != named_cache_.end() && !it->second) it->second = e;
+}
+
+void Runtime::cache_removed(Entity* e) {
+  for (KindCache& c : kind_cache_)
+    if (c.valid && c.match(e)) std::erase(c.list, e);
+  auto it = named_cache_.find(e->kind());
+  if (it != named_cache_.end() && it->second == e) named_cache_.erase(it);
+}
+
+void Runtime::cache_clear() {
+  for (KindCache& c : kind_cache_) c.valid = false, c.list.clear();
+  named_cache_.clear();
 }
 
 std::vector<Entity*> Runtime::entities() const {
@@ -77,6 +110,7 @@ void Runtime::switch_screen(const std::string& name) {
     entities_ = std::move(keep);
     if (leaving.empty()) break;
     for (auto& e : leaving) e->alive_ = false;
+    cache_clear();
     for (auto& e : leaving) {
       e->destroyed();
       tweens_.forget(e.get());

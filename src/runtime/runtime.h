@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/audio.h"
@@ -93,43 +94,36 @@ class Runtime {
 
   template <class T>
   T* first() const {
-    for (const auto& e : entities_)
-      if (e->alive_)
-        if (auto* t = dynamic_cast<T*>(e.get())) return t;
-    return nullptr;
+    const auto& l = matching<T>();
+    return l.empty() ? nullptr : static_cast<T*>(l.front());
   }
   template <class T>
   std::vector<T*> all() const {
+    const auto& l = matching<T>();
     std::vector<T*> out;
-    for (const auto& e : entities_)
-      if (e->alive_)
-        if (auto* t = dynamic_cast<T*>(e.get())) out.push_back(t);
+    out.reserve(l.size());
+    for (Entity* e : l) out.push_back(static_cast<T*>(e));
     return out;
   }
   template <class T>
-  int count() const {
-    int n = 0;
-    for (const auto& e : entities_)
-      if (e->alive_ && dynamic_cast<T*>(e.get())) ++n;
-    return n;
-  }
+  int count() const { return static_cast<int>(matching<T>().size()); }
   template <class T>
-  bool exists() const { return first<T>() != nullptr; }
+  bool exists() const { return !matching<T>().empty(); }
   template <class T>
   T* nearest(double px, double py) const {
     T* best = nullptr;
     double bd = std::numeric_limits<double>::infinity();
-    for (T* t : all<T>()) {
-      double d = std::hypot(t->x - px, t->y - py);
-      if (d < bd) bd = d, best = t;
+    for (Entity* e : matching<T>()) {
+      double d = std::hypot(e->x - px, e->y - py);
+      if (d < bd) bd = d, best = static_cast<T*>(e);
     }
     return best;
   }
   // The first entity of the kind whose box holds the point.
   template <class T>
   T* at(double px, double py) const {
-    for (T* t : all<T>())
-      if (t->over(px, py)) return t;
+    for (Entity* e : matching<T>())
+      if (e->over(px, py)) return static_cast<T*>(e);
     return nullptr;
   }
   // The first live entity of a kind by its name ("menu_tausta").
@@ -166,6 +160,39 @@ class Runtime {
   void run_motion(size_t n);
   void run_drawing();
   void run_removals();
+
+  // Queries run many times a frame, so each queried kind keeps the list of its live entities in
+  // runtime order, built on the first query and then kept up to date as entities come and go.
+  struct KindCache {
+    bool (*match)(const Entity*) = nullptr;
+    bool valid = false;
+    std::vector<Entity*> list;
+  };
+  static int next_kind_slot();
+  template <class T>
+  static int kind_slot() {
+    static const int slot = next_kind_slot();
+    return slot;
+  }
+  template <class T>
+  const std::vector<Entity*>& matching() const {
+    const size_t slot = static_cast<size_t>(kind_slot<T>());
+    if (slot >= kind_cache_.size()) kind_cache_.resize(slot + 1);
+    KindCache& c = kind_cache_[slot];
+    if (!c.valid) {
+      c.match = [](const Entity* e) { return dynamic_cast<const T*>(e) != nullptr; };
+      c.list.clear();
+      for (const auto& e : entities_)
+        if (e->alive_ && c.match(e.get())) c.list.push_back(e.get());
+      c.valid = true;
+    }
+    return c.list;
+  }
+  void cache_added(Entity* e);
+  void cache_removed(Entity* e);
+  void cache_clear();
+  mutable std::vector<KindCache> kind_cache_;
+  mutable std::unordered_map<std::string, Entity*> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<ScreenDef> screens_;

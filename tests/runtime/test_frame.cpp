@@ -284,6 +284,36 @@ TEST(Queries, KindsNamesNearestAndPoints) {
   EXPECT_FALSE(rt.exists<probe>() && rt.count<probe>() != 1);
 }
 
+TEST(Queries, StayCurrentAsEntitiesComeAndGoAndScreensChange) {
+  World w;
+  // Prime every query, then change the set under them.
+  EXPECT_EQ(w.rt.count<probe>(), 0);
+  EXPECT_EQ(w.rt.named("probe"), nullptr);
+  EXPECT_EQ(w.rt.count<Entity>(), 0);
+  probe& a = w.spawn("a");
+  probe& b = w.spawn("b");
+  auto& o = w.rt.create<other>(0, 0);
+  EXPECT_EQ(w.rt.count<probe>(), 2);
+  EXPECT_EQ(w.rt.count<Entity>(), 3);  // a base kind sees every subkind
+  EXPECT_EQ(w.rt.named("probe"), &a);
+  EXPECT_EQ(w.rt.first<other>(), &o);
+  a.destroy();
+  EXPECT_EQ(w.rt.first<probe>(), &b);
+  EXPECT_EQ(w.rt.named("probe"), &b);
+  EXPECT_EQ(w.rt.count<Entity>(), 2);
+  probe& c = w.spawn("c");
+  EXPECT_EQ(w.rt.all<probe>(), (std::vector<probe*>{&b, &c}));  // runtime order
+  w.rt.frame();
+  EXPECT_EQ(w.rt.all<probe>(), (std::vector<probe*>{&b, &c}));
+  c.persistent = true;
+  w.rt.goto_screen("b");
+  w.rt.frame();
+  EXPECT_EQ(w.rt.all<probe>(), (std::vector<probe*>{&c}));
+  EXPECT_EQ(w.rt.first<other>(), nullptr);
+  EXPECT_EQ(w.rt.named("probe"), &c);
+  EXPECT_EQ(w.rt.named("other"), nullptr);
+}
+
 TEST(Queries, BoxFollowsPositionOriginAndScale) {
   Runtime rt;
   rt.sprites().add("btn", SpriteInfo{20, 10, 10, 5, 1, 2, 0, 18, 10});
