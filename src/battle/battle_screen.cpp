@@ -6,6 +6,7 @@
 #include "battle/rm_main.h"
 #include "battle/top_bar.h"
 #include "menu/menu_layout.h"
+#include "prestige/prestige_layout.h"
 
 namespace fv {
 
@@ -40,6 +41,8 @@ ScreenDef battle_screen() {
   s.place<rm_main>(0, 0);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);
+  // The PRESTIGE tab and the run result, after the menu whose panel they read.
+  place_prestige(s);
   return s;
 }
 
