@@ -1,5 +1,7 @@
 #include "battle/rm_main.h"
 
+#include "state/clocks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@
 #include "display/money_screen.h"
 #include "display/plain_text.h"
 #include "runtime/approx.h"
+#include "state/clocks.h"
 #include "state/resets.h"
 #include "state/save_file.h"
 
@@ -53,6 +56,9 @@ void rm_main::create() {
   GameState& g = gs();
   Runtime& r = rt();
   depth = -20;  // the top bar in front of the units
+  // The clocks start with the first battle, so the time since the last save is caught up while
+  // an enemy stands and pays its offline gold; later screens keep the same two clocks.
+  create_clocks(game());
   money_screen(g);
   r.create<screen_tint>(0, 0).depth = -100;
   if (is(g.leaderboards, 1)) alarm[2] = 60;

@@ -169,7 +169,7 @@ void offline_controller::create() {
   alarm[0] = kSecondFrames;
 }
 
-void offline_controller::step() {
+void offline_controller::gap_test() {
   GameState& s = gs();
   const double now = rt().clock().now_seconds();
   // A clock set back is no gap; the stamp follows it at the next second.
@@ -178,12 +178,20 @@ void offline_controller::step() {
     s.nyky_aika = now;
     alarm[1] = 1;
   }
+}
+
+void offline_controller::step() {
+  GameState& s = gs();
+  gap_test();
   if (const auto battle = battle_figures(rt()))
     s.offlinemoneypersec = offline_gold_estimate(s, *battle).gold_per_second();
 }
 
 void offline_controller::on_alarm(int index) {
   if (index == 0) {
+    // The first frame after a pause can be the stamp's frame; the stamp must not swallow the
+    // time away, so the gap is taken first.
+    gap_test();
     gs().nyky_aika = rt().clock().now_seconds();
     alarm[0] = kSecondFrames;
   } else if (index == 1) {

@@ -58,6 +58,9 @@ class offline_controller : public GameEntity {
   void step() override;
   void on_alarm(int index) override;
   void draw() override {}
+
+ private:
+  void gap_test();
 };
 
 // Creates both clock entities, persistent, unless they exist already. Start-up calls it once;
