@@ -16,6 +16,7 @@ void install(Runtime& rt) {
   add_frontend_sprites(rt.sprites());
   add_menu_sprites(rt.sprites());
   add_prestige_sprites(rt.sprites());
+  add_unit_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
 }
