@@ -1,8 +1,7 @@
 #include "battle/combat_texts.h"
 
-#include <cmath>
-#include <cstring>
 
+#include "battle/enemy.h"
 #include "battle/unit_texts.h"
 #include "display/plain_text.h"
 #include "runtime/approx.h"
@@ -125,18 +124,13 @@ void scrap_text::draw() {
 void bullet::create() { sprite = "bullet"; }
 
 void bullet::step() {
-  Entity* target = nullptr;
-  double best = 0;
-  for (Entity* e : rt().entities()) {
-    if (!e->alive() || std::strcmp(e->kind(), "enemy") != 0) continue;
-    const double dist = std::hypot(e->x - x, e->y - y);
-    if (!target || dist < best) target = e, best = dist;
-  }
+  const enemy* target = rt().nearest<enemy>(x, y);
   if (!target) {
     destroy();
     return;
   }
   move_towards_point(target->x, target->y, 30);
+  image_angle = direction;
   if (x >= target->x - 50) destroy();
 }
 

@@ -1,9 +1,14 @@
 #include "battle/enemy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
+#include "battle/coins.h"
+#include "battle/combat_texts.h"
 #include "battle/heroes.h"
+#include "battle/strike.h"
 #include "display/text.h"
 #include "runtime/approx.h"
 
@@ -11,26 +16,35 @@ namespace fv {
 
 namespace {
 
-// The four families of an area's band: areas 1..10, 11..20 and 21..30.
-double family_for_area(Random& random, double area) {
-  const int band = area <= 10 ? 0 : area <= 20 ? 1 : 2;
-  return 1001 + 10 * band + static_cast<double>(random.irandom_range(0, 3));
+bool is(double v, double w) { return approx_eq(v, w); }
+
+bool boss_wave(double wave) { return is(wave, 5) || is(wave, 10); }
+
+// A particle handle kept in the record; anything that is not one names nothing.
+int handle(double h) {
+  return std::isfinite(h) && h >= 1 && h <= std::numeric_limits<int>::max() ? static_cast<int>(h) : 0;
 }
 
-bool boss_wave(double wave) { return approx_eq(wave, 5) || approx_eq(wave, 10); }
+constexpr double kTextRise = 30;
 
 }  // namespace
+
+double enemy_family_for_area(double area, int pick) {
+  const int band = area <= 10 ? 0 : area <= 20 ? 1 : 2;
+  return 1001 + 10 * band + std::clamp(pick, 0, 3);
+}
 
 void enemy::create() {
   GameState& g = gs();
   draw_hp_cur.clear(), draw_hp_max.clear();
   image_speed = 0.5;
   scale = 3;
-  classnoppa = family_for_area(rt().random(), g.area);
+  image_xscale = image_yscale = 3;  // the tap and collision box, also for the big bosses
+  classnoppa = enemy_family_for_area(g.area, static_cast<int>(rt().random().irandom_range(0, 3)));
   class_ = 0;
   g.boss_clone_class = classnoppa;
   if (boss_wave(g.wave)) scale = 5;
-  hero_stats(*this, g.stage, g.wave, g.game_speed);
+  hero_stats(*this, g.stage, g.wave, g.game_speed > 0 ? g.game_speed : 1);
   levelup_stats_enemy(*this, g.stage, g.max_enemies_per_wave);
   enemy_screen(*this, *this);
   if (!art.empty()) sprite = art;
@@ -39,21 +53,80 @@ void enemy::create() {
   hp_now = hp_cur;
 }
 
+// `ukko` unless a hired, living helper is strictly the nearest, or `ukko` is down.
+Hero* enemy::choose_target(const Party& party) {
+  const auto& heroes = party.slot;
+  std::array<double, 3> dist{}, hp{};
+  for (int i = 0; i < 3; ++i) {
+    dist[i] = heroes[i] ? std::hypot(heroes[i]->x - x, heroes[i]->y - y)
+                        : std::numeric_limits<double>::infinity();
+    hp[i] = heroes[i] ? heroes[i]->hp_cur : 0;
+  }
+  Hero* t = heroes[enemy_target(dist, hp, gs().cows) - 1];
+  return t ? t : heroes[0];
+}
+
+void enemy::attack(Hero& target) {
+  GameState& g = gs();
+  Runtime& r = rt();
+  r.random().randomize();
+  StrikeInput in;
+  in.dmg_min = dmg_min;
+  in.dmg_max = dmg_max;
+  in.crit_chance = crit_chance;
+  in.crit_multi = crit_multi;
+  in.parry = target.parry_real;
+  in.dodge = target.dodge_real;
+  in.armor = target.armor_phys;
+  RandomRolls rolls(r.random());
+  const StrikeResult res = resolve_strike(in, rolls);
+  const double tx = target.x, ty = target.y - kTextRise;
+  switch (res.outcome) {
+    // A miss keeps the counter full: the enemy tries again next update.
+    case StrikeOutcome::parried: r.create<parrydmgtext>(tx, ty).depth = -1; return;
+    case StrikeOutcome::dodged: r.create<dodgedmgtext>(tx, ty).depth = -1; return;
+    default: break;
+  }
+  target.hp_cur = finite_cap(target.hp_cur - res.dealt);
+  atkcounter = 0;
+  g.dmgtext = res.dealt;
+  if (res.outcome == StrikeOutcome::critical) r.create<critdmgtext>(tx, ty);
+  else r.create<normaldmgtext>(tx, ty).depth = -1;
+}
+
 void enemy::step() {
   GameState& g = gs();
-  const ukko* target = rt().first<ukko>();
-  speed = 0;
-  if (target && approx_eq(g.walking_anim, 1) && std::fabs(x - target->x) > range) {
-    speed = 3 * g.game_speed;
-    direction = target->x < x ? 180 : 0;
+  Runtime& r = rt();
+  const Party party(r);
+  if (type == "melee" && party.slot[0]) {
+    Hero* target = choose_target(party);
+    if (is(g.walking_anim, 1)) {
+      speed = 0;
+      if (std::fabs(x - target->x) > range) {
+        speed = 3 * g.game_speed;
+        direction = target->x < x ? 180 : 0;
+      }
+    } else {
+      speed = 0;
+      if (party.anyone_active()) {
+        image_speed = 0;  // it fights from here on
+        atkcounter += 1;
+        if (approx_ge(atkcounter, atk_speed)) attack(*target);
+      }
+    }
+  } else if (!is(g.walking_anim, 1)) {
+    speed = 0;
   }
   if (hp_cur < 0) hp_cur = 0;
   enemy_screen(*this, *this);
-  // A boss that ran out of time halts the fight; the wave goes back by one and repeats.
-  if (g.boss_timer_cur <= 0) {
+  // A boss that ran out of time halts the fight: it falls, and the wave goes back by one, only
+  // while the boss flags stand, so the wave is lowered once.
+  if (approx_le(g.boss_timer_cur, 0)) {
     g.boss_fight_halted = 1;
-    if (g.boss_fight == 1 || g.boss_fight_mini == 1) hp_cur = 0;
-    g.wave -= 1;
+    if (is(g.boss_fight, 1) || is(g.boss_fight_mini, 1)) {
+      hp_cur = 0;
+      g.wave -= 1;
+    }
   }
 }
 
@@ -77,19 +150,62 @@ void enemy::draw() {
                                              : nullptr;
   if (icon) d.sprite(icon, 0, x - 56, y + 7);
   if (hp_cur <= 0) settle_kill();
+  if (hp_cur < hp_now) {
+    GameState& g = gs();
+    Runtime& r = rt();
+    const double yy = r.random().random_range(y - 15, y + 25);
+    r.particles().emitter_region(handle(g.pe_blood), x - 4, x + 4, yy - 4, yy + 4);
+    r.particles().burst(handle(g.pe_blood), handle(g.pt_blood), 55, r.random());
+  }
   hp_now = hp_cur;
 }
 
-// The kill is counted here, after every strike of the frame; the battle controller sees it in
-// its next update.
+void enemy::death_burst() {
+  GameState& g = gs();
+  Runtime& r = rt();
+  Particles& p = r.particles();
+  const int e1 = handle(g.pe_dd1), e2 = handle(g.pe_dd2), e3 = handle(g.pe_dd3), e4 = handle(g.pe_dd4);
+  p.emitter_region(e1, x - 8, x + 8, y - 8, y + 8);
+  p.emitter_region(e2, x - 8, x + 8, y - 8, y + 8);
+  p.burst(e1, handle(g.pt_dd1), 10, r.random());
+  p.burst(e2, handle(g.pt_dd2), 30, r.random());
+  if (r.random().irandom_range(1, 4) == 1) {
+    p.emitter_region(e3, x - 8, x + 8, y - 8, y + 8);
+    p.emitter_region(e4, x - 8, x + 8, y - 8, y + 8);
+    p.burst(e3, handle(g.pt_dd3), 1, r.random());
+    p.burst(e4, handle(g.pt_dd4), 2, r.random());
+  }
+}
+
+// The kill is paid here, after every strike of the frame; the battle controller sees the count
+// in its next update. While a boss fight is halted a kill pays its coins only.
 void enemy::settle_kill() {
   GameState& g = gs();
+  Runtime& r = rt();
+  const bool halted = !is(g.boss_fight_halted, 0);
   g.monsters_killed += 1;
-  if (approx_eq(g.boss_fight_halted, 0)) {
-    if (approx_eq(g.death, 0)) g.XP_collected += xp_worth;
+  death_burst();
+  if (!halted) {
+    if (is(g.death, 0)) g.XP_collected = finite_cap(g.XP_collected + xp_worth);
     g.XP_per_kill = xp_worth;
+    r.create<XP_text>(x, y).depth = depth;
   }
   destroy();
+  const int one_or_two =
+      is(g.max_enemies_per_wave, 2) ? static_cast<int>(r.random().irandom_range(1, 2)) : 1;
+  const int coins = kill_coin_count(g.wave, g.max_enemies_per_wave, g.trophy_bonus_extracoins, one_or_two);
+  g.coin_multiplier = coins;
+  const bool boss = kill_drops_boss_coins(g.wave);
+  for (int i = 0; i < coins; ++i) {
+    Entity& c = boss ? static_cast<Entity&>(r.create<coin_boss>(x, y))
+                     : static_cast<Entity&>(r.create<coin_trash>(x, y));
+    c.depth = depth;
+  }
+  if (!halted && kill_drops_scrap(g)) {
+    g.scraps_collected += 1;
+    g.scraps += 1;
+    r.create<scrap_text>(x, y).depth = depth;
+  }
   g.enemies_killed_per_wave += 1;
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 // The three heroes of the party: `ukko` in slot 1, `helper1` in slot 2, `helper2` in slot 3.
-// Each takes its race and class from its slot, its base numbers from the stat model, and every
-// frame its hit points and damage from its rank, power, the blacksmith, its class and race
-// levels. For now they strike the nearest enemy once the party stands; the full attack cycle,
-// perks, bonus factors and the fall animation come with the hero rework.
+// Each takes its race and class from its slot and its base numbers from the stat model, then
+// every frame its hit points, damage and chances from its rank, power, the blacksmith, its class
+// and race levels, the party's racial perks and every bonus of the other systems. It finds the
+// nearest enemy and attacks on its own pace, falls at 0 hit points and revives on a timer with
+// a green flash.
+#include <optional>
+
 #include "battle/stat_model.h"
 #include "battle/unit_texts.h"
 #include "game/game.h"
 
 namespace fv {
+
+class enemy;
+struct Party;
 
 class Hero : public GameEntity, public UnitStats, public UnitTexts {
  public:
@@ -20,8 +26,13 @@ class Hero : public GameEntity, public UnitStats, public UnitTexts {
   void draw() override;
   void on_alarm(int i) override;
 
+  // Recomputed every frame.
+  double crit_chance_real = 0, crit_multi_real = 2, parry_real = 0, dodge_real = 0;
+
   double active = 0;
-  double atk_cur = 0;
+  double atk_cur = 0, can_attack = 0;
+  double ranged = 0, melee = 0, swing = 0, thrust = 0;
+  double dmg = 0, dmgdealt = 0;  // of the last landed strike
   double death_timer_cur = 0, death_timer_max = 300;
   double ressed = 0, green = 0;
   double scale = 3;
@@ -32,12 +43,14 @@ class Hero : public GameEntity, public UnitStats, public UnitTexts {
   // Rank and power of the slot.
   double rank() const;
   double power() const;
-  // 1 while the slot is in the party by the party size.
+  // In the party by the party size.
   bool hired() const;
-  void recompute_numbers();
-  void strike_nearest();
+  void write_perk_flags(const struct Party& party);
+  void recompute(const struct Party& party);
+  void attack(enemy* nearest);
+  void strike(enemy& target);
   void fall_and_revive();
-  Colour blend_ = c_white;
+  void count_attack();
 
  private:
   int slot_;
@@ -71,6 +84,14 @@ void heal(Runtime& rt);
 // with `cows` 3.
 bool party_member_has_race(Runtime& rt, double cows, int race);
 
+// The three heroes of the screen, looked up once for a step.
+struct Party {
+  explicit Party(Runtime& rt);
+  Hero* slot[3];
+  bool has_race(double cows, int race) const;
+  bool anyone_active() const;
+};
+
 // The hero weapons; they follow their hero and show or hide with it.
 class Weapon : public GameEntity {
  public:
@@ -101,5 +122,8 @@ class ase_helper2 : public Weapon {
  public:
   ase_helper2() : Weapon(3) {}
 };
+
+// The slot's weapon entity, if any.
+Weapon* weapon_in_slot(Runtime& rt, int slot);
 
 }  // namespace fv

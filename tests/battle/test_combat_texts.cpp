@@ -151,7 +151,9 @@ TEST(XpText, TwentyThreeDrawingsOfPopSettleAndShrink) {
       EXPECT_EQ(c->colours[0], (Colour{0, 200, 200}));
       EXPECT_EQ(c->colours[2], c_white);
       sizes.push_back(c->xscale);
-      if (a.tg.rt().exists<XP_text>()) EXPECT_EQ(t.depth, -9);
+      if (a.tg.rt().exists<XP_text>()) {
+        EXPECT_EQ(t.depth, -9);
+      }
     }
     const std::vector<double> want{0.5, 0.7, 0.9, 1.0, 0.9, 0.8, 0.7, 0.6, 0.6, 0.6, 0.6, 0.6,
                                    0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1};
@@ -179,7 +181,9 @@ TEST(ScrapText, BandAboveTheSecondTabForNinetyOneDrawings) {
           std::abs(c.alpha - 0.3) < 1e-9 && c.colours[0] == c_black)
         band = true;
     EXPECT_TRUE(band);
-    if (a.tg.rt().exists<scrap_text>()) EXPECT_EQ(s.depth, -19);
+    if (a.tg.rt().exists<scrap_text>()) {
+      EXPECT_EQ(s.depth, -19);
+    }
   }
   ASSERT_EQ(sizes.size(), 91u);
   const double first[] = {1.25, 1.2, 1.15, 1.1, 1.05, 1};
