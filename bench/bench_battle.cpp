@@ -1,15 +1,17 @@
-// Cost of one frame of the battle screen at its busiest ordinary moment: three heroes fighting a
-// wave of three enemies at stage 1000, every drawing step recorded by the headless canvas.
-// Goal: 33 us a frame or less (a thousandth of a frame's time at 30 fps).
+// Cost of the battle screen: one whole frame with a party of three fighting (goal: well under
+// 1 ms, a thirtieth of the frame budget), and the bonus pass that runs in every battle frame.
+// The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
+// floating texts flying, every drawing step recorded (goal: 33 us a frame or less).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "battle/bonuses.h"
 #include "battle/enemy.h"
-#include "battle/heroes.h"
 #include "game/game.h"
+#include "runtime/clock.h"
 
 namespace {
 
@@ -22,18 +24,34 @@ struct Folder {
   std::string path;
 };
 
+fv::GameOptions options(const Folder& dir) {
+  fv::GameOptions o;
+  o.save_dir = dir.path;
+  o.seed = 7;
+  o.clock_days = fv::days_from_civil(2026, 12, 22, 10);
+  o.headless = true;
+  return o;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  game.boot();
+  game.gs.cows = 3;
+  game.rt.goto_screen("main");
+  game.rt.frame();
+  for (auto _ : state) game.rt.frame();
+}
+BENCHMARK(BM_BattleFrame);
+
 // The wave's enemies outlast the benchmark, and the party outlasts their blows.
 void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
   Folder dir;
-  fv::GameOptions o;
-  o.save_dir = dir.path;
-  o.seed = 7;
-  o.clock_days = 46000;
-  fv::Game game(o);
+  fv::Game game(options(dir));
   game.boot();
   fv::GameState& g = game.gs;
   g.cows = 3;
@@ -72,6 +90,20 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AggregateBonuses(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  game.boot();
+  fv::GameState& g = game.gs;
+  for (int n = 1; n <= 290; ++n) g.skill_level_tree_[n] = 1;
+  g.VIP_tier = 5;
+  for (auto _ : state) {
+    fv::aggregate_bonuses(g, 3);
+    benchmark::DoNotOptimize(g.game_speed);
+  }
+}
+BENCHMARK(BM_AggregateBonuses);
 
 }  // namespace
