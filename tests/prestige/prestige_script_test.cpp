@@ -1,0 +1,97 @@
+// A whole prestige driven through the fogrim binary by a headless script: a saved run reaches
+// stage 20, is prestiged through the tab, poured on the run result and tapped through to the
+// party screen; the save file then holds the payout, the poured experience and the reset run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/files.h"
+#include "runtime/ini.h"
+#include "support/test_game.h"
+
+namespace fv::testing {
+namespace {
+
+nlohmann::json load_dump(const TempDir& dir, const std::string& name) {
+  std::ifstream f(dir.file(name));
+  if (!f) return nullptr;
+  return nlohmann::json::parse(f);
+}
+
+std::set<std::string> texts_of(const nlohmann::json& dump) {
+  std::set<std::string> out;
+  for (const auto& t : dump["texts"]) out.insert(t["text"].get<std::string>());
+  return out;
+}
+
+TEST(PrestigeScript, SavedRunToPartyScreenThroughTheTabAndTheRunResult) {
+  TempDir dir;
+  {
+    // Stage 19 with a strong party of three (classes 1, 3 and 2 by default) and a run's
+    // experience; class level 40 needs 540000, so the pour raises no level.
+    std::ofstream save(dir.file("saves1.ini"));
+    save << "[global]\nstage=\"19\"\ncows=\"3\"\ndust=\"5\"\nmoney=\"777\"\n"
+         << "[max]\nstage=\"19\"\n[xp]\ncollected=\"2000\"\n"
+         << "[class]\nlvl1=\"40\"\nlvl2=\"40\"\nlvl3=\"40\"\n"
+         << "[ukko]\npower=\"50\"\nrank=\"5\"\n";
+  }
+  const std::string script =
+      std::string(FOGRIM_SOURCE_DIR) + "/tests/prestige/scripts/prestige_run.script";
+  // A Monday: no weekday bonus to experience or shards.
+  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
+                          " --headless --frames 1500 --seed 5 --clock 2026-12-21T10:00:00" +
+                          " --save-dir . --script " + script + " >out.txt 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+
+  const nlohmann::json tab = load_dump(dir, "tab.json");
+  ASSERT_FALSE(tab.is_null()) << "no dump of the tab";
+  const auto tab_texts = texts_of(tab);
+  ASSERT_TRUE(tab_texts.count("AVAILABLE")) << "the run did not reach stage 20 by frame 1300";
+  EXPECT_TRUE(tab_texts.count("PRESTIGE TO EARN CLASS XP & FOGRIM SHARDS"));
+  EXPECT_TRUE(tab_texts.count("FOGRIM SHARDS 5"));
+
+  const nlohmann::json overlay = load_dump(dir, "overlay.json");
+  ASSERT_FALSE(overlay.is_null());
+  const auto overlay_texts = texts_of(overlay);
+  EXPECT_TRUE(overlay_texts.count("DEFEAT!"));
+  EXPECT_TRUE(overlay_texts.count("TAP TO CONTINUE"));
+  EXPECT_TRUE(overlay_texts.count("FOGRIM SHARDS +1"));
+  // The rows' raw numbers: every class got the same share, the run's experience and its kills.
+  double poured = -1;
+  for (const std::string& t : overlay_texts) {
+    if (t.size() > 7 && t.ends_with("/540000")) poured = std::stod(t.substr(0, t.size() - 7));
+  }
+  ASSERT_GE(poured, 2000);
+
+  const nlohmann::json party = load_dump(dir, "party.json");
+  ASSERT_FALSE(party.is_null());
+  EXPECT_EQ(party["screen"], "create_char");
+
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(dir.file("saves1.ini"));
+  EXPECT_EQ(ini.read_real("global", "dust", -1), 6);
+  EXPECT_EQ(ini.read_real("times", "prestiged", -1), 1);
+  EXPECT_EQ(ini.read_real("global", "stage", -1), 1);
+  EXPECT_EQ(ini.read_real("global", "money", -1), 0);
+  EXPECT_EQ(ini.read_real("xp", "collected", -1), 0);
+  EXPECT_GE(ini.read_real("max", "stage", -1), 20);
+  for (const char* key : {"xp1", "xp2", "xp3"})
+    EXPECT_NEAR(ini.read_real("class", key, -1), poured, 1e-6) << key;  // forty portions of it
+  EXPECT_EQ(ini.read_real("class", "lvl1", -1), 40);
+
+  // Nothing was autosaved under the run result: the temporary save is the last one before it.
+  IniFile temp(fs);
+  temp.open(dir.file("saves1temp.ini"));
+  EXPECT_EQ(temp.read_real("times", "prestiged", -1), 0);
+}
+
+}  // namespace
+}  // namespace fv::testing
