@@ -109,10 +109,10 @@ void expect_countdowns(const GameState& gs, double value) {
 TEST(Clocks, GapsOfThreeSecondsOrLessAreNotTimeAway) {
   ClockWorld w;
   running_countdowns(w.gs(), 100000);
-  w.run(28);
-  // Frame 29 finds the clock 3 s past the stamp; frame 30 stamps again (and ticks).
+  w.run(29);
+  // Frame 30, the stamp's frame, finds the clock exactly 3 s past the stamp: no gap.
   w.away(3);
-  EXPECT_EQ(w.rt().frame_count(), 30u);
+  EXPECT_EQ(w.rt().frame_count(), 31u);
   expect_countdowns(w.gs(), 100000 - 1);
   EXPECT_EQ(w.gs().show_aikaa_kulunut_pausen_aikana, 0);
   EXPECT_EQ(w.gs().playtime, 1);
@@ -124,7 +124,7 @@ TEST(Clocks, GapsOfThreeSecondsOrLessAreNotTimeAway) {
   EXPECT_EQ(w.gs().playtime, 1);  // a gap is not play time
 
   // The fraction stays through the ticks.
-  w.run(60 - 32);
+  w.run(60 - 33);
   EXPECT_EQ(w.rt().frame_count(), 60u);
   expect_countdowns(w.gs(), 100000 - 2 - 3.5);
   EXPECT_EQ(w.gs().playtime, 2);
