@@ -10,6 +10,7 @@
 #include "battle/heroes.h"
 #include "battle/strike.h"
 #include "display/text.h"
+#include "prestige/prestige_controller.h"
 #include "runtime/approx.h"
 
 namespace fv {
@@ -187,6 +188,8 @@ void enemy::settle_kill() {
   death_burst();
   if (!halted) {
     if (is(g.death, 0)) g.XP_collected = finite_cap(g.XP_collected + xp_worth);
+    // The PRESTIGE tab's previews swell with each kill.
+    if (prestige_controller* p = r.first<prestige_controller>()) p->numbersize += 0.1;
     g.XP_per_kill = xp_worth;
     r.create<XP_text>(x, y).depth = depth;
   }

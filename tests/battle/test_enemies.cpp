@@ -7,6 +7,7 @@
 #include "battle/coins.h"
 #include "battle/combat_texts.h"
 #include "battle_game.h"
+#include "prestige/prestige_controller.h"
 
 namespace fv::testing {
 namespace {
@@ -140,6 +141,9 @@ TEST(EnemyKill, PaysExperienceAndCoinsByTheWave) {
     g.death = c.death;
     enemy& e = b.rt().create<enemy>(500, 400);
     const double xp0 = g.XP_collected, killed0 = g.monsters_killed, wave_kills = g.enemies_killed_per_wave;
+    auto* tab = b.rt().first<prestige_controller>();
+    ASSERT_NE(tab, nullptr);
+    const double pulse = tab->numbersize;
     e.hp_cur = 0;
     b.run(1);
     ASSERT_EQ(g.trophy_bonus_extracoins, c.extra);
@@ -149,6 +153,7 @@ TEST(EnemyKill, PaysExperienceAndCoinsByTheWave) {
     EXPECT_EQ(g.monsters_killed - killed0, 1);
     EXPECT_EQ(g.enemies_killed_per_wave - wave_kills, 1);
     EXPECT_EQ(b.rt().count<XP_text>(), 1);
+    EXPECT_NEAR(tab->numbersize - pulse, 0.1, 1e-9);
     EXPECT_TRUE(b.enemies().empty());
   }
 }
@@ -204,6 +209,9 @@ TEST(BossHalt, AtSpeedOneAndAHalfTheTimerRunsOutAfterSixHundredFrames) {
   EXPECT_EQ(boss->scale, 5);
   boss->hp_cur = boss->hp_max = boss->hp_now = 1e300;  // the party cannot beat it
   const double xp = g.XP_collected;
+  const auto* tab = b.rt().first<prestige_controller>();
+  ASSERT_NE(tab, nullptr);
+  const double pulse = tab->numbersize;
   int frames = 0;
   while (g.boss_fight_halted == 0 && frames < 1000) {
     b.run(1);
@@ -221,6 +229,7 @@ TEST(BossHalt, AtSpeedOneAndAHalfTheTimerRunsOutAfterSixHundredFrames) {
   EXPECT_EQ(b.rt().count<coin_boss>(), 0);
   EXPECT_EQ(b.rt().count<XP_text>(), 0);
   EXPECT_EQ(g.XP_collected, xp);
+  EXPECT_EQ(tab->numbersize, pulse);
   const double money = g.money;
   // Wave 9 now repeats while the halt lasts; the wave never drops twice.
   for (int i = 0; i < 2000; ++i) {
