@@ -75,6 +75,9 @@ FontFace TtfMetrics::face(const std::string& font) const {
 double TtfMetrics::width(const std::string& font, const std::string& text) const {
   const Face* f = find(font);
   if (!f) return FontMetrics::width(font, text);
+  std::string key = font + '\n' + text;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (widths_.size() > 4096) widths_.clear();  // changing numbers must not grow it forever
   int best = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -85,6 +88,7 @@ double TtfMetrics::width(const std::string& font, const std::string& text) const
     if (!line.empty() && TTF_SizeUTF8(f->font, line.c_str(), &w, &h) == 0) best = std::max(best, w);
     start = end + 1;
   }
+  widths_.emplace(std::move(key), best);
   return best;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/canvas.h"
@@ -56,6 +57,8 @@ class TtfMetrics : public FontMetrics {
   bool ttf_ok_ = false;
   std::vector<std::string> names_;
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;
+  // Screens measure the same few texts every frame; shaping them each time is costly.
+  mutable std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace fv::art

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace fv {
 
@@ -42,85 +43,84 @@ bool text_to_real(const std::string& raw, double& out) {
   return true;
 }
 
+void IniFile::clear() {
+  sections_.clear();
+  section_at_.clear();
+  key_at_.clear();
+}
+
+// The value slot of a key, made (in first-written order) when it is new.
+std::string& IniFile::slot(const std::string& section, const std::string& key) {
+  std::string full = section + '\n' + key;
+  if (auto it = key_at_.find(full); it != key_at_.end())
+    return sections_[it->second.first].second[it->second.second].second;
+  auto [sit, fresh] = section_at_.try_emplace(section, sections_.size());
+  if (fresh) sections_.emplace_back(section, decltype(sections_)::value_type::second_type{});
+  auto& keys = sections_[sit->second].second;
+  key_at_.emplace(std::move(full), std::make_pair(sit->second, keys.size()));
+  return keys.emplace_back(key, std::string()).second;
+}
+
+const std::string* IniFile::find(const std::string& section, const std::string& key) const {
+  auto it = key_at_.find(section + '\n' + key);
+  if (it == key_at_.end()) return nullptr;
+  return &sections_[it->second.first].second[it->second.second].second;
+}
+
 void IniFile::open(const std::string& path) {
   path_ = path;
   dirty_ = false;
-  sections_.clear();
+  clear();
   if (auto text = fs_.read(path)) parse(*text);
 }
 
 void IniFile::parse(const std::string& text) {
-  sections_.clear();
-  decltype(sections_)::value_type* cur = nullptr;
+  clear();
+  std::string section;
+  bool in_section = false;
   size_t pos = 0;
-  while (pos <= text.size()) {
+  while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
+    std::string_view line(text.data() + pos, end - pos);
     pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t a = line.find_first_not_of(" \t");
-    if (a == std::string::npos || line[a] == ';' || line[a] == '#') {
-      if (end == text.size()) break;
-      continue;
-    }
+    if (a == std::string_view::npos || line[a] == ';' || line[a] == '#') continue;
     if (line[a] == '[') {
       size_t close = line.find(']', a);
-      if (close == std::string::npos) continue;
-      std::string name = line.substr(a + 1, close - a - 1);
-      cur = nullptr;
-      for (auto& s : sections_)
-        if (s.first == name) cur = &s;
-      if (!cur) cur = &sections_.emplace_back(name, decltype(cur->second){});
-    } else if (cur) {
+      if (close == std::string_view::npos) continue;
+      section.assign(line.substr(a + 1, close - a - 1));
+      in_section = true;
+      // A section named again continues the first one.
+      if (section_at_.try_emplace(section, sections_.size()).second)
+        sections_.emplace_back(section, decltype(sections_)::value_type::second_type{});
+    } else if (in_section) {
       size_t eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      std::string key = line.substr(a, eq - a);
-      while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
-      std::string value = line.substr(eq + 1);
-      bool found = false;
-      for (auto& kv : cur->second)
-        if (kv.first == key) kv.second = value, found = true;
-      if (!found) cur->second.emplace_back(key, value);
+      if (eq == std::string_view::npos || eq < a) continue;
+      std::string_view key = line.substr(a, eq - a);
+      while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+      slot(section, std::string(key)).assign(line.substr(eq + 1));
     }
-    if (end == text.size()) break;
   }
 }
 
 bool IniFile::has(const std::string& section, const std::string& key) const {
-  for (const auto& s : sections_)
-    if (s.first == section)
-      for (const auto& kv : s.second)
-        if (kv.first == key) return true;
-  return false;
+  return find(section, key) != nullptr;
 }
 
 double IniFile::read_real(const std::string& section, const std::string& key, double def) const {
-  for (const auto& s : sections_) {
-    if (s.first != section) continue;
-    for (const auto& kv : s.second) {
-      if (kv.first != key) continue;
-      double v;
-      return text_to_real(kv.second, v) ? v : def;
-    }
-  }
-  return def;
+  const std::string* raw = find(section, key);
+  double v;
+  return raw && text_to_real(*raw, v) ? v : def;
 }
 
 void IniFile::write_real(const std::string& section, const std::string& key, double value) {
   dirty_ = true;
-  std::string text = "\"" + real_to_text(value) + "\"";
-  for (auto& s : sections_) {
-    if (s.first != section) continue;
-    for (auto& kv : s.second)
-      if (kv.first == key) {
-        kv.second = text;
-        return;
-      }
-    s.second.emplace_back(key, text);
-    return;
-  }
-  sections_.emplace_back(section, decltype(sections_)::value_type::second_type{{key, text}});
+  std::string& v = slot(section, key);
+  v = '"';
+  v += real_to_text(value);
+  v += '"';
 }
 
 std::string IniFile::text() const {
@@ -144,7 +144,7 @@ bool IniFile::close() {
   bool ok = true;
   if (dirty_ && !path_.empty()) ok = fs_.write_atomic(path_, text());
   dirty_ = false;
-  sections_.clear();
+  clear();
   return ok;
 }
 

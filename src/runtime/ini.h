@@ -3,6 +3,7 @@
 // exactly. Reals are written in the shortest text that reads back bit-identical, whatever the
 // locale. Sections and keys keep the order in which they were first written.
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,13 @@ class IniFile {
   std::string path_;
   bool dirty_ = false;
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections_;
+  // Where each section and each "section\nkey" stands in sections_, so a save of a thousand
+  // keys is not a thousand linear searches.
+  std::unordered_map<std::string, size_t> section_at_;
+  std::unordered_map<std::string, std::pair<size_t, size_t>> key_at_;
+  void clear();
+  std::string& slot(const std::string& section, const std::string& key);
+  const std::string* find(const std::string& section, const std::string& key) const;
 };
 
 // Shortest text that reads back as the same double; locale independent.
