@@ -36,6 +36,23 @@ void gradient_text(Draw& d, double x, double y, const std::string& text, double 
 
 // ---- Hit texts -----------------------------------------------------------------------------------
 
+void show_strike(Runtime& rt, GameState& g, const StrikeResult& r, double x, double y,
+                 double crit_shift) {
+  const double ty = y - 30;
+  switch (r.outcome) {
+    case StrikeOutcome::parried: rt.create<parrydmgtext>(x, ty).depth = -1; return;
+    case StrikeOutcome::dodged: rt.create<dodgedmgtext>(x, ty).depth = -1; return;
+    case StrikeOutcome::normal:
+      g.dmgtext = r.dealt;
+      rt.create<normaldmgtext>(x, ty).depth = -1;
+      return;
+    case StrikeOutcome::critical:
+      g.dmgtext = r.dealt;
+      rt.create<critdmgtext>(x + crit_shift, ty);  // it takes its own depth
+      return;
+  }
+}
+
 void HitText::draw() {
   Draw& d = rt().draw();
   d.set_font(font());

@@ -4,6 +4,7 @@
 // end in their drawing steps, so they pause while hidden; the bullet flies in its update.
 #include <string>
 
+#include "battle/strike.h"
 #include "game/game.h"
 
 namespace fv {
@@ -12,6 +13,12 @@ namespace fv {
 // gradient, at a scale. Font and alignment are the caller's draw state.
 void gradient_text(Draw& d, double x, double y, const std::string& text, double scale, Colour top,
                    Colour bottom);
+
+// The text of a strike over the unit struck at (x, y): "PARRY", "DODGE", or the amount dealt,
+// which goes into `dmgtext` first; 30 px above the unit at depth -1, a critical number
+// `crit_shift` px further right.
+void show_strike(Runtime& rt, GameState& gs, const StrikeResult& r, double x, double y,
+                 double crit_shift = 0);
 
 // A hit text: drawn with its top 40 px above its y, rising a pixel per drawing, gone after 61.
 class HitText : public GameEntity {

@@ -26,8 +26,6 @@ int handle(double h) {
   return std::isfinite(h) && h >= 1 && h <= std::numeric_limits<int>::max() ? static_cast<int>(h) : 0;
 }
 
-constexpr double kTextRise = 30;
-
 }  // namespace
 
 double enemy_family_for_area(double area, int pick) {
@@ -81,18 +79,12 @@ void enemy::attack(Hero& target) {
   in.armor = target.armor_phys;
   RandomRolls rolls(r.random());
   const StrikeResult res = resolve_strike(in, rolls);
-  const double tx = target.x, ty = target.y - kTextRise;
-  switch (res.outcome) {
-    // A miss keeps the counter full: the enemy tries again next update.
-    case StrikeOutcome::parried: r.create<parrydmgtext>(tx, ty).depth = -1; return;
-    case StrikeOutcome::dodged: r.create<dodgedmgtext>(tx, ty).depth = -1; return;
-    default: break;
+  // A miss keeps the counter full: the enemy tries again in its next update.
+  if (res.landed()) {
+    target.hp_cur = finite_cap(target.hp_cur - res.dealt);
+    atkcounter = 0;
   }
-  target.hp_cur = finite_cap(target.hp_cur - res.dealt);
-  atkcounter = 0;
-  g.dmgtext = res.dealt;
-  if (res.outcome == StrikeOutcome::critical) r.create<critdmgtext>(tx, ty);
-  else r.create<normaldmgtext>(tx, ty).depth = -1;
+  show_strike(r, g, res, target.x, target.y);
 }
 
 void enemy::step() {

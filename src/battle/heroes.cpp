@@ -30,7 +30,6 @@ double perk_effect(const GameState& g, int race, bool applies) {
 }
 
 constexpr double kChanceCap = 75;
-constexpr double kTextRise = 30;
 
 }  // namespace
 
@@ -250,24 +249,17 @@ void Hero::strike(enemy& t) {
   in.resisted_share = resisted_share(*this, t);
   RandomRolls rolls(r.random());
   const StrikeResult res = resolve_strike(in, rolls);
-  const double tx = t.x, ty = t.y - kTextRise;
-  switch (res.outcome) {
-    case StrikeOutcome::parried: r.create<parrydmgtext>(tx, ty).depth = -1; return;
-    case StrikeOutcome::dodged: r.create<dodgedmgtext>(tx, ty).depth = -1; return;
-    default: break;
-  }
-  dmg = res.dmg;
-  dmgdealt = res.dealt;
-  t.hp_cur -= dmgdealt;
-  if (t.hp_cur < 0) t.hp_cur = 0;
-  g.dmgtext = dmgdealt;
-  if (res.outcome == StrikeOutcome::critical) {
+  double shift = 0;
+  if (res.landed()) {
+    dmg = res.dmg;
+    dmgdealt = res.dealt;
+    t.hp_cur -= dmgdealt;
+    if (t.hp_cur < 0) t.hp_cur = 0;
     // A melee critical stands a little to the right, clear of the swing.
-    const double shift = melee == 1 ? static_cast<double>(r.random().irandom_range(10, 20)) : 0;
-    r.create<critdmgtext>(tx + shift, ty);  // sets its own depth
-  } else {
-    r.create<normaldmgtext>(tx, ty).depth = -1;
+    if (res.outcome == StrikeOutcome::critical && melee == 1)
+      shift = static_cast<double>(r.random().irandom_range(10, 20));
   }
+  show_strike(r, g, res, t.x, t.y, shift);
 }
 
 void Hero::attack(enemy* nearest) {

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "arena.h"
 
 namespace fv {
 namespace {
-
-using testing::TestGame;
 
 TEST(KillCoins, CountsByWaveSizeAndBossWaves) {
   struct Case {
@@ -122,30 +120,14 @@ TEST(Scrap, StagesByBestStage) {
   EXPECT_FALSE(kill_drops_scrap(g));
 }
 
-// A bare screen with the two top-bar icons, the way the battle screen places them.
-struct CoinArena {
-  TestGame tg;
-  CoinArena() {
-    ScreenDef s;
-    s.name = "coin_arena";
-    s.place<money_icon>(20, 10).place<caps_icon>(250, 10);
-    tg.rt().add_screen(std::move(s));
-    tg.rt().goto_screen("coin_arena");
-    tg.run(1);
+// The two top-bar icons placed as the battle screen places them.
+struct CoinArena : testing::Arena {
+  CoinArena()
+      : Arena([](ScreenDef& s) { s.place<money_icon>(20, 10).place<caps_icon>(250, 10); }) {
     GameState& g = tg.gs();
-    g = GameState{};
     g.money_per_kill = 5;
     g.game_speed = 1;
     g.sfx = 1;
-  }
-  // Runs until no coin of the kind is left; the frames it took.
-  template <class T>
-  int run_until_paid(int limit = 200) {
-    for (int f = 1; f <= limit; ++f) {
-      tg.run(1);
-      if (!tg.rt().exists<T>()) return f;
-    }
-    return -1;
   }
 };
 
@@ -175,7 +157,7 @@ TEST(CoinFlight, PopsLandsLiesAndPaysOnceAtTheLine) {
   EXPECT_EQ(c.y, ly);
   EXPECT_EQ(a.tg.gs().money, 0);
 
-  int frames = a.run_until_paid<coin_trash>();
+  int frames = a.frames_until_gone<coin_trash>();
   ASSERT_GT(frames, 0);
   EXPECT_GT(24 + frames, timer);
   EXPECT_EQ(a.tg.gs().money, 5);

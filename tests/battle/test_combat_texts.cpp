@@ -2,43 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "arena.h"
 
 namespace fv {
 namespace {
-
-using testing::TestGame;
 
 // The bottom menu's second tab, as far as the scrap banner cares.
 class menu_2 : public Entity {
   FV_KIND(menu_2)
 };
 
-struct TextArena {
-  TestGame tg;
-  TextArena() {
-    ScreenDef s;
-    s.name = "text_arena";
-    tg.rt().add_screen(std::move(s));
-    tg.rt().goto_screen("text_arena");
-    tg.run(1);
-    tg.gs() = GameState{};
-  }
+struct TextArena : testing::Arena {
   // The coloured copy of a text drawn in the last frame (the outline copies come first).
   const DrawCall* shown(const std::string& text) const {
     const DrawCall* last = nullptr;
     for (const DrawCall* c : tg.texts())
       if (c->name == text) last = c;
     return last;
-  }
-  // Frames until no entity of the kind is left.
-  template <class T>
-  int lifetime(int limit = 200) {
-    for (int f = 1; f <= limit; ++f) {
-      tg.run(1);
-      if (!tg.rt().exists<T>()) return f;
-    }
-    return -1;
   }
 };
 
