@@ -56,6 +56,12 @@ double bar_share(double cur, double need, double cap) {
   return std::clamp(s, 0.0, cap);
 }
 
+// The stage at which the payout starts or grows next, and what it pays there.
+std::string shard_hint(const GameState& g, const ShardValues& sv, const std::string& next_payout) {
+  if (g.stage < g.shards_stage_needed) return "REACH STAGE " + plain_text(g.shards_stage_needed);
+  return "REACH STAGE " + plain_text(sv.nextstage) + " FOR " + next_payout + " SHARDS";
+}
+
 bool counted(const GameState& g, int slot) { return slot == 1 || approx_ge(g.cows, slot); }
 
 template <class T>
@@ -253,12 +259,7 @@ void prestige_controller::draw_overlay_rows(const ShardValues& sv) {
     text_plain(d, s->x + 28, s->y - 16, "FOGRIM SHARDS +" + draw_fogrimshardstocome,
                light_orange);
     align(d, "small_font", HAlign::left);
-    text_plain(d, s->x + 28, s->y - 2,
-               g.stage < g.shards_stage_needed
-                   ? "REACH STAGE " + plain_text(g.shards_stage_needed)
-                   : "REACH STAGE " + plain_text(sv.nextstage) + " FOR " +
-                         draw_fogrimshardstocomenext + " SHARDS",
-               c_white);
+    text_plain(d, s->x + 28, s->y - 2, shard_hint(g, sv, draw_fogrimshardstocomenext), c_white);
     if (ready == 1) {
       align(d, "main_font", HAlign::center);
       text_plain(d, 180, s->y + 44, "TAP TO CONTINUE", c_white);
@@ -381,12 +382,7 @@ void prestige_controller::draw_tab_page(const RewardFactors& f) {
     const double w = d.string_width(balance);
     align(d, "small_font", HAlign::left);
     text_plain(d, s->x + 28 + w, s->y - 16, " +" + draw_fogrimshardstocome, kGreen);
-    text_plain(d, s->x + 28, s->y - 2,
-               g.stage < g.shards_stage_needed
-                   ? "REACH STAGE " + plain_text(g.shards_stage_needed)
-                   : "REACH STAGE " + plain_text(sv.nextstage) + " FOR " +
-                         draw_fogrimshardstocomenext + " SHARDS",
-               c_white);
+    text_plain(d, s->x + 28, s->y - 2, shard_hint(g, sv, draw_fogrimshardstocomenext), c_white);
   }
 
   format_big_number_into(draw_xptocome, xptocome);

@@ -11,18 +11,11 @@ void ShardPulse::step(Entity& icon) {
   if (scalecounter > 20) scalecounter = 0;
 }
 
-void PrestigeTabWidget::create() {
-  sprite = art_;
-  image_speed = 0;
-  image_xscale = image_yscale = scale_;
-  visible = false;
-}
-
-void OverlayWidget::create() {
-  sprite = art_;
-  image_speed = 0;
-  image_xscale = image_yscale = scale_;
-  visible = false;
+void wear_art(Entity& e, const char* art, double scale) {
+  e.sprite = art;
+  e.image_speed = 0;
+  e.image_xscale = e.image_yscale = scale;
+  e.visible = false;
 }
 
 void shards::create() {

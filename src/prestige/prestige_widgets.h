@@ -21,6 +21,9 @@ inline constexpr const char* kGnomeArt = "charged_gnome";
 // Class icons stand twice their art's size on the tab and on the overlay.
 inline constexpr double kClassIconScale = 2;
 
+// Still art at a scale, hidden until the controller shows it.
+void wear_art(Entity& e, const char* art, double scale);
+
 // The shard icon's heartbeat: 1.5 to 2 and back over 21 frames, shown or not.
 struct ShardPulse {
   double scalecounter = 0;
@@ -32,7 +35,7 @@ struct ShardPulse {
 class PrestigeTabWidget : public PanelWidget {
  public:
   explicit PrestigeTabWidget(const char* art, double scale = 1) : art_(art), scale_(scale) {}
-  void create() override;
+  void create() override { wear_art(*this, art_, scale_); }
 
  private:
   const char* art_;
@@ -93,7 +96,7 @@ class charged_gnome_icon : public PrestigeTabWidget {
 class OverlayWidget : public GameEntity {
  public:
   explicit OverlayWidget(const char* art, double scale = 1) : art_(art), scale_(scale) {}
-  void create() override;
+  void create() override { wear_art(*this, art_, scale_); }
 
  private:
   const char* art_;

@@ -1,5 +1,6 @@
 // The PRESTIGE tab: widgets riding on the panel, the page's texts and bars, and the two-tap
 // PRESTIGE and MODIFY PARTY buttons with the charged gnome box.
+#include <cmath>
 #include <filesystem>
 
 #include "art/art.h"
@@ -114,6 +115,19 @@ TEST_F(TabTest, PreviewBarsAndPerkFactor) {
   game.run(2);
   for (const DrawCall& c : game.frame_record().calls)
     if (c.name == "XP_bar_tocome") EXPECT_EQ(c.xscale, 1.5);
+
+  // A locked class in a slot (only after the full reset) has no need: its bars are empty for
+  // the one frame before its level-up to 1.
+  gs().class_level_[1] = 0;
+  game.run(1);
+  EXPECT_EQ(gs().class_level_[1], 1);
+  for (const DrawCall& c : game.frame_record().calls)
+    if (c.name == "XP_bar_tocome" || c.name == "XP_bar") EXPECT_TRUE(std::isfinite(c.xscale));
+  const DrawCall* first_bar = nullptr;
+  for (const DrawCall& c : game.frame_record().calls)
+    if (!first_bar && c.name == "XP_bar") first_bar = &c;
+  ASSERT_TRUE(first_bar);
+  EXPECT_EQ(first_bar->xscale, 0);
 }
 
 TEST_F(TabTest, PreviewScaleSettlesFromKills) {
