@@ -241,5 +241,24 @@ TEST(BossHalt, AtSpeedOneAndAHalfTheTimerRunsOutAfterSixHundredFrames) {
   EXPECT_EQ(g.boss_fight_halted, 1);
 }
 
+// Left at the very frame the timer ran out, the battle reopens with the boss standing and the
+// flags down: the timer only lowers the wave while a boss flag stands, so the boss falls once
+// the flags are up again and the wave drops by one, once.
+TEST(BossHalt, ReenteringWithTheTimerRunOutLowersTheWaveOnce) {
+  BattleGame b;
+  GameState& g = b.gs();
+  g.wave = 10;
+  g.boss_timer_cur = 0;
+  b.enter();
+  std::vector<double> waves;
+  for (int i = 0; i < 600; ++i) {
+    b.run(1);
+    if (waves.empty() || waves.back() != g.wave) waves.push_back(g.wave);
+  }
+  EXPECT_EQ(waves, (std::vector<double>{10, 9}));
+  EXPECT_EQ(g.boss_fight_halted, 1);
+  EXPECT_GT(g.monsters_killed, 0);
+}
+
 }  // namespace
 }  // namespace fv::testing
