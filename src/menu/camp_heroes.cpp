@@ -14,11 +14,11 @@ CampHero camp_hero(Runtime& rt, int slot) {
   c.draw_hp_max = h->draw_hp_max;
   c.draw_dmg_min = h->draw_dmg_min;
   c.draw_dmg_max = h->draw_dmg_max;
-  c.crit_chance_real = h->crit_chance;
-  c.crit_multi_real = h->crit_multi;
+  c.crit_chance_real = h->crit_chance_real;
+  c.crit_multi_real = h->crit_multi_real;
   c.atk_speed = h->atk_speed;
-  c.dodge_real = h->dodge;
-  c.parry_real = h->parry;
+  c.dodge_real = h->dodge_real;
+  c.parry_real = h->parry_real;
   c.death_timer_cur = h->death_timer_cur;
   c.death_timer_max = h->death_timer_max;
   return c;

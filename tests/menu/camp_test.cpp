@@ -2,6 +2,7 @@
 // quick-buy switch, and what the page shows.
 #include "menu_fixture.h"
 
+#include "display/plain_text.h"
 #include "display/text.h"
 
 namespace fv::testing {
@@ -248,6 +249,13 @@ TEST_F(CampTest, OneHeroPageShowsHiresAndEmptyPerks) {
   EXPECT_EQ(stat->y, the<icon_hp_3>().y - 1);
   EXPECT_EQ(stat->font, "small_font");
   EXPECT_EQ(stat->colours[0], light_orange);
+  hero(1).crit_chance_real = 7.25;  // the drawing reads the hero's current figures
+  hero(1).parry_real = 33;
+  game.run(1);
+  EXPECT_EQ(text_at(the<icon_crit_chance_1>().x + 20, the<icon_crit_chance_1>().y - 1)->name,
+            plain_text(hero(1).crit_chance_real) + "%");
+  EXPECT_EQ(text_at(the<icon_parry_1>().x + 20, the<icon_parry_1>().y - 1)->name,
+            plain_text(hero(1).parry_real) + "%");
   EXPECT_EQ(the<slot_1>().sprite, "icon_race_1");
   EXPECT_EQ(the<slot_1_1>().sprite, "icon_class_1");
   EXPECT_EQ(the<upgrade_weapon2>().sprite, "button_gray");  // 0 gold does not cover 50
