@@ -85,7 +85,9 @@ void rm_main::create() {
 
 void rm_main::keys() {
   Input& in = rt().input();
-  if (in.key_pressed(key_back)) {
+  // Under the run result the prestige is counted but not yet paid: leaving then would save it
+  // half done, so the way out is the result's own last tap.
+  if (in.key_pressed(key_back) && !is(gs().death, 1)) {
     save(game());
     rt().goto_screen("main_menu");
   }

@@ -44,7 +44,9 @@ void menu_controller::step() {
 
   s.menu_open = 0;
 
-  if (const exit_button* e = rt().first<exit_button>(); e && e->released_over()) {
+  // Not while the run result is up: the prestige would be left half done in memory.
+  if (const exit_button* e = rt().first<exit_button>();
+      e && e->released_over() && !approx_eq(s.death, 1)) {
     s.enemies_spawned_per_wave = 1;
     s.max_enemies_per_wave = 1;
     s.enemies_killed_per_wave = 0;

@@ -52,5 +52,29 @@ TEST(AutosaveGuard, NothingIsWrittenWhileTheRunResultIsUp) {
   EXPECT_NE(contents(t.save_file(kSaveFile)), before);
 }
 
+// Neither the Back key nor the menu's exit leaves the battle while the run result is up: the
+// Back key's direct save would hold the prestige half done.
+TEST(AutosaveGuard, TheBattleIsNotLeftWhileTheRunResultIsUp) {
+  TestGame t;
+  t.rt().goto_screen("main");
+  t.run(2);
+  ASSERT_EQ(t.rt().screen(), "main");
+  t.gs().death = 1;
+  t.key_back();
+  t.run(2);
+  EXPECT_EQ(t.rt().screen(), "main");
+  EXPECT_FALSE(std::filesystem::exists(t.save_file(kSaveFile)));
+  Entity* exit = t.rt().named("exit_button");
+  ASSERT_NE(exit, nullptr);
+  t.tap(*exit);
+  t.run(1);
+  EXPECT_EQ(t.rt().screen(), "main");
+
+  t.gs().death = 0;  // the same exit works once the result is gone
+  t.tap(*exit);
+  t.run(1);
+  EXPECT_EQ(t.rt().screen(), "main_menu");
+}
+
 }  // namespace
 }  // namespace fv::testing
