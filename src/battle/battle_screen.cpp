@@ -5,6 +5,8 @@
 #include "battle/heroes.h"
 #include "battle/rm_main.h"
 #include "battle/top_bar.h"
+#include "frontend/help.h"
+#include "frontend/review.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
 
@@ -43,6 +45,8 @@ ScreenDef battle_screen() {
   place_bottom_menu(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
+  s.place<help_button>(316, 56);
+  place_review_prompt(s);
   return s;
 }
 

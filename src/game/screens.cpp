@@ -1,7 +1,8 @@
 #include "battle/battle_screen.h"
+#include "frontend/help.h"
+#include "frontend/intro.h"
 #include "frontend/rm_create_char.h"
 #include "frontend/rm_main_menu.h"
-#include "frontend/stand_in_screens.h"
 #include "game/game.h"
 #include "state/start_up.h"
 
@@ -18,12 +19,11 @@ void register_screens(Game& game) {
   boot.place<create_all>(0, 0);
   rt.add_screen(std::move(boot));
 
-  // Stand-ins first: a real screen registered below under the same name replaces its stand-in.
-  register_stand_in_screens(game);
-
+  rt.add_screen(intro_screen());
   rt.add_screen(main_menu_screen());
   rt.add_screen(create_char_screen());
   rt.add_screen(battle_screen());
+  rt.add_screen(help_screen());
 }
 
 }  // namespace fv
