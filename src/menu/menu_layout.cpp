@@ -1,8 +1,11 @@
 #include "menu/menu_layout.h"
 
 #include "menu/camp_widgets.h"
+#include "menu/cheat_button.h"
+#include "menu/marks.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tabs.h"
+#include "menu/tutorial.h"
 
 namespace fv {
 
@@ -16,6 +19,13 @@ constexpr double kSmithY = 472 + kRise;
 constexpr double kPerkY = 528 + kRise;
 constexpr double kPerkStep = 24;
 constexpr double kButtonX = 320;
+
+constexpr double kExitX = 344, kExitY = 56;
+// The tapping hand stands over the middle of the battle field.
+constexpr double kHandX = 200, kHandY = 330;
+// A mark rests over the left (0) or right (1) top corner of its tab's button.
+constexpr double kMarkY = kTabBarY + 6;
+constexpr double tab_corner(int tab, int side) { return (tab - 1) * kTabWidth + (side ? 37 : 8); }
 
 template <class Icon, class ClassIcon, class Badge, class Button, class Skills, class Hp,
           class Dmg, class Crit, class CritDmg, class Speed, class Dodge, class Parry>
@@ -47,7 +57,7 @@ void place_bottom_menu(ScreenDef& def) {
       .place<menu_6>(5 * kTabWidth, kTabBarY)
       .place<menu_7>(6 * kTabWidth, kTabBarY)
       .place<menu_8>(7 * kTabWidth, kTabBarY);
-  def.place<exit_button>(344, 56);
+  def.place<exit_button>(kExitX, kExitY);
   def.place<draw_menulocks>(0, 0);
 
   place_hero_row<slot_1, slot_1_1, icon_lvl_1, upgrade_weapon, class_skills_1, icon_hp_1,
@@ -67,6 +77,19 @@ void place_bottom_menu(ScreenDef& def) {
   def.place<party_perk_slot_1>(14, kPerkY)
       .place<party_perk_slot_2>(14, kPerkY + kPerkStep)
       .place<party_perk_slot_3>(14, kPerkY + 2 * kPerkStep);
+
+  // The guidance, after `menu_controller`, whose creation sets the depths they take theirs
+  // from. The marks rest by the tab buttons of their tabs.
+  def.place<tutorial_controller>(0, 0)
+      .place<hand>(kHandX, kHandY)
+      .place<hand_nohalo>(0, kTabBarY - 20);
+  def.place<huutomerkki_scraps>(tab_corner(2, 1), kMarkY)
+      .place<huutomerkki_skill>(tab_corner(3, 0), kMarkY)
+      .place<huutomerkki_fogrim_factory>(tab_corner(3, 1), kMarkY)
+      .place<huutomerkki_prestige>(tab_corner(5, 1), kMarkY)
+      .place<huutomerkki_daily>(tab_corner(6, 0), kMarkY)
+      .place<huutomerkki_daily_chest>(tab_corner(6, 1), kMarkY);
+  def.place<CHEAT_button>(kExitX, kExitY + 30);
 }
 
 }  // namespace fv

@@ -9,8 +9,9 @@ namespace fv {
 inline constexpr double kTabBarY = 598;
 inline constexpr double kTabWidth = 45;
 
-// Places everything of the bottom menu, in this order: the panel, the tab buttons, the exit
-// button, the lock marks, the camp's widgets and last `menu_controller`.
+// Places everything of the bottom menu, in this order: `menu_controller`, the panel, the tab
+// buttons, the exit button, the lock marks, the camp's widgets, then the tutorial with its
+// pointers, the "!" marks and the developer's bonus button.
 void place_bottom_menu(ScreenDef& def);
 
 }  // namespace fv
