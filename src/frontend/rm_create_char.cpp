@@ -3,10 +3,13 @@
 #include <cmath>
 #include <optional>
 
-#include "frontend/front_text.h"
+#include "battle/coins.h"
 #include "battle/top_bar.h"
 #include "display/money_screen.h"
+#include "frontend/class_unlock.h"
+#include "frontend/party_carousels.h"
 #include "frontend/party_icons.h"
+#include "frontend/party_sheet.h"
 #include "runtime/approx.h"
 
 namespace fv {
@@ -31,13 +34,13 @@ void rm_create_char::run_hero_stats() {
 
 void rm_create_char::take_race(int s, int race) {
   gs().race_selected_actual_[s] = race;
-  // The flying race icon starts here.
+  launch_flying_race(rt(), race);
 }
 
 void rm_create_char::take_pair(int s, int race, int cls) {
   gs().race_selected_actual_[s] = race;
   gs().class_selected_actual_[s] = cls;
-  // The flying class icon starts here.
+  launch_flying_class(rt(), cls);
 }
 
 void rm_create_char::create() {
@@ -180,7 +183,8 @@ void rm_create_char::step() {
   for (const char* kind : kStatIcons)
     if (Entity* e = r.named(kind)) e->depth = -15;
 
-  // 14. The race and class carousels are placed here.
+  // 14.
+  place_carousels(r, xorig, xorig_c, browsed_race, browsed_class);
 
   // 15. Halo and previews: slot IV's drone previews never show, slots I to III are heroes.
   if (Entity* e = r.named("halo")) e->image_index = rarity - 1;
@@ -207,62 +211,71 @@ void rm_create_char::step() {
   }
 }
 
-void rm_create_char::draw() {
-  GameState& g = gs();
-  Runtime& r = rt();
-  Draw& d = r.draw();
-  depth = -15;
-
-  // Title: the browsed race and class.
-  const auto race = whole_in(g.race_selected, 1, kRaces);
-  const auto cls = whole_in(g.class_selected, 1, kClasses);
-  d.set_alpha(1);
-  d.set_font("title_font");
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::top);
-  if (race && cls) draw_text_outlined(d, 180, 28, g.race_draw_[*race] + " " + g.class_draw_[*cls], c_white);
-
-  // Captions of the two buttons.
-  d.set_font("main_font");
-  d.set_valign(VAlign::middle);
-  if (auto* b = r.first<button_buy_heroes>()) {
-    draw_text_outlined(d, b->x, b->y - 2, "PURCHASE", c_white);
-    draw_text_outlined(d, b->x, b->y + 10, "RACES", c_white);
-  }
-  if (auto* b = r.first<button_ok>()) {
-    draw_text_outlined(d, b->x, b->y - 3, "PURGE", c_white);
-    draw_text_outlined(d, b->x, b->y + 11, "THE EVIL!", c_white);
-  }
-
-  // The training camp shows the committed party's racial perks.
-  for (int k = 1; k <= 3; ++k) g.party_perk_[k] = g.race_selected_actual_[k];
-
-  // The slot strip: covers over the slots not being edited, then the numerals.
-  const int sel = slot();
-  for (int k = 1; k <= 4; ++k)
-    if (k != sel)
-      if (Entity* e = r.named(kSlotKinds[k])) d.sprite("peita", 0, e->x, e->y, 3, 3);
-  d.set_font("title_font");
-  d.set_valign(VAlign::top);
-  draw_text_outlined(d, 128, 567, "SLOTS", Colour{192, 192, 192});
-  d.set_valign(VAlign::middle);
-  const char* numerals[] = {"", "I", "II", "III", "IV"};
-  for (int k = 1; k <= 4; ++k)
-    if (Entity* e = r.named(kSlotKinds[k]))
-      front::outlined_text(d, e->x, e->y + 2, numerals[k], c_white, c_white, c_white, c_white, 1, size[k]);
-
-  // The unlock button shows while the browsed class is locked.
-  buyclass = cls && approx_gt(g.class_level_[*cls], 0) ? 0 : 1;
-}
+void rm_create_char::draw() { draw_party_sheet(*this); }
 
 ScreenDef create_char_screen() {
   ScreenDef s;
   s.name = "create_char";
   s.background = Colour{34, 40, 56};
-  s.place<button_left_race>(30, 470);
-  s.place<button_right_race>(330, 470);
-  s.place<button_left_class>(30, 520);
-  s.place<button_right_class>(330, 520);
+  // The panel first: the widgets at its depth draw over it.
+  s.place<create_char_tausta>(180, 320);
+  s.place<dust_icon>(6, 4);
+  s.place<caps_icon>(270, 4);
+  // The browsed hero with its weapon in front of the halo; slot IV's drone in their place.
+  s.place<halo>(58, 96);
+  s.place<ukko_creation>(58, 140);
+  s.place<ase_creation>(58, 100);
+  s.place<drone_creation>(58, 104);
+  s.place<drone_ase_creation>(70, 112);
+  s.place<stars_race_lvl>(340, 72);
+  s.place<stars_class_lvl>(340, 106);
+  s.place<button_buy_class>(290, 140);
+  // Attribute rows, two rows of four.
+  s.place<stats_str>(12, 176);
+  s.place<stats_per>(100, 176);
+  s.place<stats_dex>(188, 176);
+  s.place<stats_int>(276, 176);
+  s.place<stats_mag>(12, 212);
+  s.place<stats_con>(100, 212);
+  s.place<stats_ath>(188, 212);
+  s.place<stats_lck>(276, 212);
+  s.place<perk_slot_1>(30, 262);
+  s.place<perk_slot_2>(30, 300);
+  s.place<perk_slot_3>(200, 300);
+  // The carousels; icon 1 of each stands at its centre. The arrows sit just outside the
+  // icons' window, so no padlock falls on a hidden icon.
+  s.place<race_icon_1>(180, 472);
+  s.place<race_icon_2>(180, 472);
+  s.place<race_icon_3>(180, 472);
+  s.place<race_icon_4>(180, 472);
+  s.place<race_icon_5>(180, 472);
+  s.place<race_icon_6>(180, 472);
+  s.place<race_icon_7>(180, 472);
+  s.place<race_icon_8>(180, 472);
+  s.place<race_icon_9>(180, 472);
+  s.place<race_icon_10>(180, 472);
+  s.place<race_icon_11>(180, 472);
+  s.place<race_icon_12>(180, 472);
+  s.place<race_icon_13>(180, 472);
+  s.place<race_icon_14>(180, 472);
+  s.place<race_icon_15>(180, 472);
+  s.place<race_icon_16>(180, 472);
+  s.place<class_icon_1>(180, 522);
+  s.place<class_icon_2>(180, 522);
+  s.place<class_icon_3>(180, 522);
+  s.place<class_icon_4>(180, 522);
+  s.place<class_icon_5>(180, 522);
+  s.place<class_icon_6>(180, 522);
+  s.place<class_icon_7>(180, 522);
+  s.place<class_icon_8>(180, 522);
+  s.place<class_icon_9>(180, 522);
+  s.place<class_icon_10>(180, 522);
+  s.place<class_icon_11>(180, 522);
+  s.place<class_icon_12>(180, 522);
+  s.place<button_left_race>(40, 472);
+  s.place<button_right_race>(320, 472);
+  s.place<button_left_class>(40, 522);
+  s.place<button_right_class>(320, 522);
   // The slot strip, centred under its caption "SLOTS" at x 128.
   s.place<slot_1>(56, 605);
   s.place<slot_2>(104, 605);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/stat_model.h"
+#include "frontend/party_previews.h"
 #include "game/game.h"
 #include "menu/camp_widgets.h"
 
@@ -22,7 +23,7 @@ class slot_4 : public GameEntity {
   }
 };
 
-// Tap areas of the carousels and the start button; they carry their art only.
+// Tap areas of the carousels; they carry their art only.
 class PartyButton : public GameEntity {
  public:
   explicit PartyButton(const char* art) : art_(art) {}
@@ -40,10 +41,11 @@ class button_left_race : public PartyButton {
  public:
   button_left_race() : PartyButton("button_arrow_left") {}
 };
-class button_right_race : public PartyButton {
+// The right race arrow pops in and pulses on a tap, as the start button does.
+class button_right_race : public PoppingWidget {
   FV_KIND(button_right_race)
  public:
-  button_right_race() : PartyButton("button_arrow_right") {}
+  button_right_race() : PoppingWidget("button_arrow_right", {-6, 1.3, 10, 1.2, 5}) {}
 };
 class button_left_class : public PartyButton {
   FV_KIND(button_left_class)
@@ -56,10 +58,10 @@ class button_right_class : public PartyButton {
   button_right_class() : PartyButton("button_arrow_right") {}
 };
 // "PURGE" over "THE EVIL!": commits the party and starts the battle.
-class button_ok : public PartyButton {
+class button_ok : public PoppingWidget {
   FV_KIND(button_ok)
  public:
-  button_ok() : PartyButton("button_orange") {}
+  button_ok() : PoppingWidget("button_orange", {-5, 1.3, 10, 1.1, 10}) {}
 };
 // "PURCHASE" over "RACES": takes no tap.
 class button_buy_heroes : public PartyButton {
@@ -87,7 +89,7 @@ class rm_create_char : public GameEntity, public UnitStats {
 
  private:
   void run_hero_stats();
-  // Takes of the selected slot (the flying icons of the carousels join here).
+  // Takes of the selected slot; each sends its icon flying into the slot.
   void take_race(int slot, int race);
   void take_pair(int slot, int race, int cls);
   // The selected slot, 1 to 3.
