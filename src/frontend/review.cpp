@@ -33,39 +33,24 @@ void caption(Draw& d, const Entity& button, const char* text) {
   draw_text_outlined(d, button.x, button.y - 6, text, c_white);
 }
 
+// Every piece starts hidden, its art still; the controller shows them.
+void hidden_piece(Entity& e, const char* art, double depth) {
+  e.sprite = art;
+  e.image_speed = 0;
+  e.visible = false;
+  e.depth = depth;
+}
+
 }  // namespace
 
 bool review_prompt_shown(const GameState& g) {
   return approx_eq(g.review_visible, 1) && approx_eq(g.review_reviewed, 0);
 }
 
-void review_tausta::create() {
-  sprite = "review_tausta";
-  image_speed = 0;
-  visible = false;
-  depth = kPanelDepth;
-}
-
-void review_yes::create() {
-  sprite = "review_yes";
-  image_speed = 0;
-  visible = false;
-  depth = kPanelDepth - 1;
-}
-
-void review_no::create() {
-  sprite = "review_no";
-  image_speed = 0;
-  visible = false;
-  depth = kPanelDepth - 1;
-}
-
-void cap_review::create() {
-  sprite = "cap_review";
-  image_speed = 0;
-  visible = false;
-  depth = kPanelDepth - 1;
-}
+void review_tausta::create() { hidden_piece(*this, "review_tausta", kPanelDepth); }
+void review_yes::create() { hidden_piece(*this, "review_yes", kPanelDepth - 1); }
+void review_no::create() { hidden_piece(*this, "review_no", kPanelDepth - 1); }
+void cap_review::create() { hidden_piece(*this, "cap_review", kPanelDepth - 1); }
 
 void review_controller::draw() {
   Runtime& r = rt();
