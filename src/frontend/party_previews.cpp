@@ -10,6 +10,8 @@ namespace {
 
 // The placed scales of the previews; the layout has no scales of its own.
 constexpr double kHeroScale = 3, kWeaponScale = 3, kHaloScale = 2;
+// The hero's art plays at an idle pace, not at one art frame a frame.
+constexpr double kHeroAnimation = 0.15;
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void PoppingWidget::step() {
 void ukko_creation::create() {
   sprite = "ukko";
   image_xscale = image_yscale = kHeroScale;
+  image_speed = kHeroAnimation;
   depth = -10;
 }
 
