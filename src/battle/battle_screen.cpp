@@ -1,6 +1,7 @@
 #include "battle/battle_screen.h"
 
 #include "battle/coins.h"
+#include "battle/effects.h"
 #include "battle/enemy.h"
 #include "battle/heroes.h"
 #include "battle/rm_main.h"
@@ -26,6 +27,8 @@ ScreenDef battle_screen() {
   }};
   // Runtime order matters: the heroes before their weapons, the heroes and the enemy standing at
   // entry before the controller, which moves that enemy out at its creation.
+  // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
+  place_battle_effects(s);
   s.place<ukko>(100, 400);
   s.place<helper1>(70, 370);
   s.place<helper2>(45, 430);
