@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/effects.h"
 #include "battle/heroes.h"
 #include "battle/top_bar.h"
 #include "frontend/front_text.h"
@@ -334,6 +335,8 @@ ScreenDef main_menu_screen() {
   s.background = Colour{70, 110, 170};
   s.layers = kLayers;
   s.place<rm_main_menu>(0, 0);
+  // The debris of crates broken here.
+  s.place<effect_crate_expl>(0, 0);
   // The decoration party, heroes before their weapons as on the battle screen.
   s.place<ukko>(100, 400);
   s.place<helper1>(70, 370);

@@ -129,6 +129,20 @@ TEST(BattleEffects, OpeningDefinesEveryTypeAndLeavingReleasesThem) {
   EXPECT_EQ(p.count(sys), before + 55);
 }
 
+TEST(BattleEffects, TheTitleScreenDefinesOnlyTheCrateDebris) {
+  TestGame tg;
+  tg.rt().goto_screen("main_menu");
+  tg.run(2);
+  ASSERT_EQ(tg.rt().screen(), "main_menu");
+  const Particles& p = tg.rt().particles();
+  for (const EffectSlot& s : {EffectSlot{&S::pt_crate1, &S::pe_crate1}, EffectSlot{&S::pt_crate2, &S::pe_crate2},
+                              EffectSlot{&S::pt_crate3, &S::pe_crate3}})
+    EXPECT_TRUE(p.type_exists(particle_handle(tg.gs().*s.type)) &&
+                p.emitter_exists(particle_handle(tg.gs().*s.emitter)));
+  EXPECT_EQ(tg.gs().pt_Effect0, 0);
+  EXPECT_EQ(tg.gs().pt_blood, 0);
+}
+
 TEST(BattleEffects, OnlyTheGunCopyLightsItsFlashAndStreaks) {
   FxArena a;
   const Particles& p = a.rt().particles();
