@@ -1,5 +1,6 @@
 #include "battle/battle_screen.h"
 
+#include "battle/boss_retry.h"
 #include "battle/coins.h"
 #include "battle/effects.h"
 #include "battle/enemy.h"
@@ -44,6 +45,8 @@ ScreenDef battle_screen() {
   s.place<speed_icon>(288, 17);
   s.place<waves>(180, 32);
   s.place<rm_main>(0, 0);
+  // The boss fights' backdrop and the retry button, after the controller that raises the flags.
+  place_boss_show(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.

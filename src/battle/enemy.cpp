@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/boss_banners.h"
 #include "battle/coins.h"
 #include "battle/combat_texts.h"
 #include "battle/heroes.h"
@@ -112,6 +113,7 @@ void enemy::step() {
   }
   if (hp_cur < 0) hp_cur = 0;
   enemy_screen(*this, *this);
+  show_boss_name(game());
   // A boss that ran out of time halts the fight: it falls, and the wave goes back by one, only
   // while the boss flags stand, so the wave is lowered once.
   if (approx_le(g.boss_timer_cur, 0)) {

@@ -5,6 +5,7 @@
 
 #include "battle/combat_texts.h"
 #include "battle/enemy.h"
+#include "battle/hero_deaths.h"
 #include "battle/strike.h"
 #include "display/text.h"
 #include "runtime/approx.h"
@@ -120,6 +121,8 @@ void Hero::create() {
   draw_hp_cur.clear(), draw_hp_max.clear(), draw_dmg_min.clear(), draw_dmg_max.clear();
   image_speed = 0.5;
   scale = 3;
+  // The fall figures copy these, so they lie as large as the hero stands.
+  image_xscale = image_yscale = scale;
   classnoppa = g.race_selected_[slot_];
   class_ = weapon = g.class_selected_[slot_];
   hero_stats(*this, g.stage, g.wave, g.game_speed > 0 ? g.game_speed : 1);
@@ -307,6 +310,7 @@ void Hero::attack(enemy* nearest) {
 }
 
 void Hero::fall_and_revive() {
+  throw_death_figures(*this);
   const GameState& g = gs();
   death_timer_cur += g.game_speed;
   death_timer_max = 300 - 30 * g.arti_herorevivetime_bonus_total;
