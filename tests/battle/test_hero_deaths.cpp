@@ -2,6 +2,8 @@
 // at rest a little below the hero's spot, flattened, and gone once the hero has hit points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "battle/hero_deaths.h"
@@ -33,6 +35,18 @@ std::pair<DeathFigure*, DeathFigure*> figures(Runtime& rt, int slot) {
   }
 }
 
+struct Throw {
+  double speed, direction;
+};
+// The throw a figure was given, from its motion after its first frame: that frame's gravity
+// (2, straight down) taken back off.
+Throw thrown(const DeathFigure& d) {
+  const double rad = std::numbers::pi / 180;
+  const double vx = d.speed * std::cos(d.direction * rad);
+  const double vy = d.speed * std::sin(d.direction * rad) + d.gravity;
+  return {std::hypot(vx, vy), std::atan2(vy, vx) / rad};
+}
+
 TEST(HeroDeath, AFallenHeroLeavesACopyOfItselfAndOfItsWeapon) {
   for (int slot : {1, 2, 3}) {
     Field f;
@@ -61,14 +75,16 @@ TEST(HeroDeath, AFallenHeroLeavesACopyOfItselfAndOfItsWeapon) {
       EXPECT_EQ(d->depth, h->depth - 1);
       EXPECT_EQ(d->image_speed, 0);
       EXPECT_EQ(d->image_index, 0);
-      EXPECT_GE(d->speed, 12);
-      EXPECT_LE(d->speed, 18);
-      EXPECT_GE(d->direction, 95);
-      EXPECT_LE(d->direction, 115);
       EXPECT_EQ(d->gravity, 2);
+      const Throw t = thrown(*d);
+      EXPECT_GE(t.speed, 12);
+      EXPECT_LE(t.speed, 18);
+      EXPECT_GE(t.direction, 95);
+      EXPECT_LE(t.direction, 115);
     }
     // Each rolls its own throw, so the two fly apart.
-    EXPECT_TRUE(body->speed != arm->speed || body->direction != arm->direction);
+    EXPECT_TRUE(thrown(*body).speed != thrown(*arm).speed ||
+                thrown(*body).direction != thrown(*arm).direction);
     EXPECT_FALSE(h->visible);
   }
 }
