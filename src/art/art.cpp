@@ -17,6 +17,7 @@ void install(Runtime& rt) {
   add_menu_sprites(rt.sprites());
   add_prestige_sprites(rt.sprites());
   add_unit_sprites(rt.sprites());
+  add_weapon_sprites(rt.sprites());
   add_boss_sprites(rt.sprites());
   add_effect_sprites(rt.sprites());
   add_party_sprites(rt.sprites());

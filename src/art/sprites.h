@@ -15,6 +15,7 @@ void add_frontend_sprites(SpriteCatalog& cat);
 void add_menu_sprites(SpriteCatalog& cat);
 void add_prestige_sprites(SpriteCatalog& cat);
 void add_unit_sprites(SpriteCatalog& cat);
+void add_weapon_sprites(SpriteCatalog& cat);
 void add_boss_sprites(SpriteCatalog& cat);
 void add_effect_sprites(SpriteCatalog& cat);
 void add_party_sprites(SpriteCatalog& cat);

@@ -2,6 +2,7 @@
 
 #include "battle/boss_retry.h"
 #include "battle/coins.h"
+#include "battle/crates.h"
 #include "battle/effects.h"
 #include "battle/enemy.h"
 #include "battle/heroes.h"
@@ -33,9 +34,10 @@ ScreenDef battle_screen() {
   s.place<ukko>(100, 400);
   s.place<helper1>(70, 370);
   s.place<helper2>(45, 430);
-  s.place<ase>(100, 400);
-  s.place<ase_helper1>(70, 370);
-  s.place<ase_helper2>(45, 430);
+  // Each weapon rests at its hero's x, kWeaponRise above the hero's feet.
+  s.place<ase>(100, 360);
+  s.place<ase_helper1>(70, 330);
+  s.place<ase_helper2>(45, 390);
   s.place<enemy>(600, 400);
   // The top bar: gold and shards on the left, the stage and its wave pips in the middle, caps
   // and the speed on the right.
@@ -45,6 +47,7 @@ ScreenDef battle_screen() {
   s.place<speed_icon>(288, 17);
   s.place<waves>(180, 32);
   s.place<rm_main>(0, 0);
+  s.place<env_controller>(0, 0);
   // The boss fights' backdrop and the retry button, after the controller that raises the flags.
   place_boss_show(s);
   // The bottom menu and the training camp; `menu_controller` first of them.

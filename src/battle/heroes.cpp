@@ -43,15 +43,6 @@ Hero* hero_in_slot(Runtime& rt, int slot) {
   return nullptr;
 }
 
-Weapon* weapon_in_slot(Runtime& rt, int slot) {
-  switch (slot) {
-    case 1: return rt.first<ase>();
-    case 2: return rt.first<ase_helper1>();
-    case 3: return rt.first<ase_helper2>();
-  }
-  return nullptr;
-}
-
 void heal(Runtime& rt) {
   for (int slot = 1; slot <= 3; ++slot)
     if (Hero* h = hero_in_slot(rt, slot)) h->hp_cur = h->hp_max;
@@ -373,19 +364,6 @@ void Hero::draw() {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   draw_text_outlined(d, x + 4, y + 19, draw_hp_cur, c_white);
-}
-
-void Weapon::create() {
-  stats.weapon = gs().class_selected_[slot_];
-  weapon_stats(stats);
-  visible = slot_ == 1;
-}
-
-void Weapon::step() {
-  if (Hero* h = hero_in_slot(rt(), slot_)) {
-    x = h->x, y = h->y;
-    depth = h->depth - 1;
-  }
 }
 
 }  // namespace fv

@@ -9,6 +9,7 @@
 
 #include "battle/stat_model.h"
 #include "battle/unit_texts.h"
+#include "battle/weapons.h"
 #include "game/game.h"
 
 namespace fv {
@@ -91,39 +92,5 @@ struct Party {
   bool has_race(double cows, int race) const;
   bool anyone_active() const;
 };
-
-// The hero weapons; they follow their hero and show or hide with it.
-class Weapon : public GameEntity {
- public:
-  explicit Weapon(int slot) : slot_(slot) {}
-  void create() override;
-  void step() override;
-  void draw() override {}
-  UnitStats stats;  // `weapon`, `range` and `dmg_multi_weapon`, read by nothing yet
-
- private:
-  int slot_;
-};
-
-class ase : public Weapon {
-  FV_KIND(ase)
- public:
-  ase() : Weapon(1) {}
-};
-
-class ase_helper1 : public Weapon {
-  FV_KIND(ase_helper1)
- public:
-  ase_helper1() : Weapon(2) {}
-};
-
-class ase_helper2 : public Weapon {
-  FV_KIND(ase_helper2)
- public:
-  ase_helper2() : Weapon(3) {}
-};
-
-// The slot's weapon entity, if any.
-Weapon* weapon_in_slot(Runtime& rt, int slot);
 
 }  // namespace fv

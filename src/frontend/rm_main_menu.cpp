@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/effects.h"
+#include "battle/crates.h"
 #include "battle/heroes.h"
 #include "battle/top_bar.h"
 #include "frontend/front_text.h"
@@ -341,9 +342,11 @@ ScreenDef main_menu_screen() {
   s.place<ukko>(100, 400);
   s.place<helper1>(70, 370);
   s.place<helper2>(45, 430);
-  s.place<ase>(100, 400);
-  s.place<ase_helper1>(70, 370);
-  s.place<ase_helper2>(45, 430);
+  s.place<ase>(100, 360);
+  s.place<ase_helper1>(70, 330);
+  s.place<ase_helper2>(45, 390);
+  // Crates and barrels roll by as decoration.
+  s.place<env_controller>(0, 0);
   s.place<menu_play>(180, 440);
   s.place<menu_options>(110, 492);
   s.place<menu_credits>(250, 492);

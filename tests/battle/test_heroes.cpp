@@ -60,7 +60,9 @@ TEST(HeroMelee, ThreeEnemiesInReachTakeThreeStrikes) {
     for (enemy* x : e) EXPECT_LT(x->hp_cur, 1e6) << "slot " << slot;
     EXPECT_EQ(t.hit_texts(), 3) << "slot " << slot;
     EXPECT_EQ(h->attack_anim, 1);
-    EXPECT_EQ(h->attack_anim_swing, 1);
+    // The weapon takes the swing in the same frame: the flag is down and the weapon turns.
+    EXPECT_EQ(h->attack_anim_swing, 0);
+    EXPECT_GT(weapon_in_slot(t.b.rt(), slot)->image_angle, 250);
     EXPECT_EQ(h->atk_cur, 0);
     // `ukko` counts the swing once, the helpers each enemy struck.
     EXPECT_EQ(t.b.gs().phys_attacks_made - attacks, slot == 1 ? 1 : 3) << "slot " << slot;
@@ -78,7 +80,9 @@ TEST(HeroMelee, AtOneHundredSeventyPixelsOnlyTheHelpersReach) {
     t.b.run(1);
     EXPECT_LT(near.hp_cur, 1e6);
     EXPECT_EQ(far.hp_cur < 1e6, slot != 1) << "slot " << slot;
-    EXPECT_EQ(h->attack_anim_thrust, 1);
+    // The weapon takes the thrust in the same frame and jumps ahead of its hero.
+    EXPECT_EQ(h->attack_anim_thrust, 0);
+    EXPECT_GT(weapon_in_slot(t.b.rt(), slot)->x, h->x);
   }
 }
 
