@@ -39,7 +39,6 @@ void paint_hero(Raster& r, int frame, Colour skin, Colour tunic) {
   r.ellipse(12, 5 + bob, 5.2, 3, pal::hair);                          // hair
   r.fill_rect(13, 7.5 + bob, 14.5, 9 + bob, pal::ink);                // eye, facing right
   r.line(16, 14 + bob, 20, 17 + bob - swing * 0.3, 2.5, skin);        // arm forward
-  r.line(19, 18 + bob, 23, 9 + bob, 1.6, pal::steel);                 // blade
   r.outline(pal::ink);
 }
 
