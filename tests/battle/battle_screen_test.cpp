@@ -155,6 +155,8 @@ TEST(BattleScreen, BossTimerRunsAtGameSpeed) {
   b.gs().wave = 10;
   b.enter();
   b.run(1);
+  // A boss the party cannot fell in time, whatever the rolls.
+  for (enemy* e : b.enemies()) e->hp_cur = e->hp_max = e->hp_now = 1e12;
   EXPECT_EQ(b.gs().game_speed, 1.5);
   EXPECT_TRUE(b.t.drew_sprite("HB_bosstimer"));
   b.run(598);
