@@ -53,6 +53,10 @@ TEST(LongRun, StrongPartyReachesStage1200WithFiniteNumbers) {
   while (g.stage < 1200 && frames < limit) {
     b.run(1);
     ++frames;
+    // A boss that ran out of time waits for its BOSS button, which a player would tap.
+    if (g.boss_fight_halted == 1)
+      if (Entity* retry = b.rt().named("boss_retry_button"); retry && retry->visible && b.t.tap(*retry))
+        frames += 2;
     if (frames % 50 == 0) {
       expect_finite(b);
       if (::testing::Test::HasFatalFailure()) return;
