@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/effects.h"
 #include "battle/crates.h"
+#include "battle/effects.h"
 #include "battle/heroes.h"
 #include "battle/top_bar.h"
 #include "frontend/front_text.h"
