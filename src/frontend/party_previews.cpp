@@ -1,6 +1,7 @@
 #include "frontend/party_previews.h"
 
 #include "battle/stat_model.h"
+#include "battle/weapons.h"
 #include "frontend/party_icons.h"
 #include "runtime/approx.h"
 
@@ -14,16 +15,6 @@ constexpr double kHeroScale = 3, kWeaponScale = 3, kHaloScale = 2;
 constexpr double kHeroAnimation = 0.15;
 
 }  // namespace
-
-std::optional<std::string> weapon_sprites(double cls, double race) {
-  // Ranged classes take families 1..6, melee ones 1001..1006, each in class order.
-  static constexpr int family[] = {0, 1, 1001, 2, 1002, 1003, 3, 1004, 4, 1005, 5, 6, 1006};
-  static constexpr int variant[] = {0, 1, 2, 1, 2, 4, 4, 2, 1, 8, 5, 6, 2, 7, 5, 3, 9};
-  const auto c = whole_in(cls, 1, 12);
-  const auto r = whole_in(race, 1, 16);
-  if (!c || !r) return std::nullopt;
-  return "ase_" + std::to_string(family[*c]) + "_" + std::to_string(variant[*r]);
-}
 
 void PoppingWidget::create() {
   sprite = art_;
@@ -62,7 +53,7 @@ void ase_creation::create() {
   xorig = x;
   yorig = y;
   scalecounter = 0;
-  if (auto art = weapon_sprites(gs().class_selected, gs().race_selected)) sprite = *art;
+  if (auto art = weapon_art(gs().class_selected, gs().race_selected)) sprite = *art;
 }
 
 void ase_creation::step() {
@@ -71,7 +62,7 @@ void ase_creation::step() {
   if (approx_eq(scalecounter, 1)) tw.start(*this, TweenProperty::x, xorig - 3, xorig + 3, 8);
   if (approx_eq(scalecounter, 8)) tw.start(*this, TweenProperty::x, xorig + 3, xorig - 3, 8);
   if (approx_gt(scalecounter, 16)) scalecounter = 0;
-  if (auto art = weapon_sprites(gs().class_selected, gs().race_selected)) sprite = *art;
+  if (auto art = weapon_art(gs().class_selected, gs().race_selected)) sprite = *art;
 }
 
 void DronePreview::create() {

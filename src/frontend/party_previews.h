@@ -9,10 +9,6 @@
 
 namespace fv {
 
-// The weapon art of a class (1..12) in the hands of a race (1..16): `ase_` + family + `_` +
-// variant. None outside those ranges, so the caller keeps the art it had.
-std::optional<std::string> weapon_sprites(double cls, double race);
-
 // How a widget pops in at creation and pulses on a tap; both end on the placed scale.
 struct PopStyle {
   double depth;

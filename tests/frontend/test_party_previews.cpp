@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "battle/weapons.h"
 #include "frontend/front_helpers.h"
 #include "frontend/party_previews.h"
 #include "frontend/rm_create_char.h"
@@ -24,7 +25,7 @@ TEST(WeaponSprites, ClassPicksTheFamilyAndRaceTheVariant) {
       {2, 8, "ase_1001_1"},    {11, 13, "ase_6_7"},    {4, 5, "ase_1002_4"}, {0, 1, std::nullopt},
       {13, 1, std::nullopt},   {1, 17, std::nullopt},  {1.5, 1, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(weapon_sprites(c.cls, c.race), c.art) << c.cls << " " << c.race;
+  for (const Case& c : cases) EXPECT_EQ(weapon_art(c.cls, c.race), c.art) << c.cls << " " << c.race;
 }
 
 class Previews : public ::testing::Test {
