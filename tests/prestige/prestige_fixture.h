@@ -80,21 +80,9 @@ class PrestigeTest : public ::testing::Test {
     ASSERT_EQ(gs().death, 1);
   }
 
-  // The last copy of a text drawn (the coloured one over its outline), or null.
-  const DrawCall* text(const std::string& t) const {
-    const DrawCall* last = nullptr;
-    for (const DrawCall* c : game.texts())
-      if (c->name == t) last = c;
-    return last;
-  }
+  const DrawCall* text(const std::string& t) const { return game.last_text(t); }
   bool drew(const std::string& t) const { return text(t) != nullptr; }
-  // The last text drawn at a point, or null.
-  const DrawCall* text_at(double x, double y) const {
-    const DrawCall* last = nullptr;
-    for (const DrawCall* c : game.texts())
-      if (c->x == x && c->y == y) last = c;
-    return last;
-  }
+  const DrawCall* text_at(double x, double y) const { return game.last_text_at(x, y); }
   std::string text_at_or_none(double x, double y) const {
     const DrawCall* c = text_at(x, y);
     return c ? c->name : "<none>";

@@ -92,6 +92,20 @@ const DrawCall* TestGame::find_text(const std::string& text) const {
   return nullptr;
 }
 
+const DrawCall* TestGame::last_text(const std::string& text) const {
+  const DrawCall* last = nullptr;
+  for (const DrawCall* c : texts())
+    if (c->name == text) last = c;
+  return last;
+}
+
+const DrawCall* TestGame::last_text_at(double x, double y) const {
+  const DrawCall* last = nullptr;
+  for (const DrawCall* c : texts())
+    if (c->x == x && c->y == y) last = c;
+  return last;
+}
+
 bool TestGame::drew_text(const std::string& text) const { return find_text(text) != nullptr; }
 
 bool TestGame::drew_sprite(const std::string& sprite) const {

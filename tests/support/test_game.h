@@ -72,6 +72,10 @@ class TestGame {
   std::vector<std::string> text_strings() const;
   bool drew_text(const std::string& text) const;
   const DrawCall* find_text(const std::string& text) const;
+  // The last copy of a text drawn (the coloured one over its outline), or null.
+  const DrawCall* last_text(const std::string& text) const;
+  // The last text drawn at a point, or null.
+  const DrawCall* last_text_at(double x, double y) const;
   bool drew_sprite(const std::string& sprite) const;
 
  private:
