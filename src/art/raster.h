@@ -2,6 +2,7 @@
 // A tiny software brush over fv::Image for the procedural painters: shapes are filled with
 // coverage-based edges so scaled sprites stay smooth, and alpha composites "over".
 #include <cstdint>
+#include <initializer_list>
 
 #include "runtime/colour.h"
 #include "runtime/sprites.h"
@@ -30,6 +31,9 @@ class Raster {
   void line(double x1, double y1, double x2, double y2, double width, Colour c, double a = 1);
   // A convex or star-shaped polygon (even-odd fill), points as x0,y0,x1,y1,...
   void polygon(const double* xy, int points, Colour c, double a = 1);
+  void polygon(std::initializer_list<double> xy, Colour c, double a = 1) {
+    polygon(std::data(xy), static_cast<int>(xy.size() / 2), c, a);
+  }
   // Vertical gradient over the whole height where the image is already opaque-ish (keeps alpha).
   void shade_vertical(Colour top, Colour bottom, double strength);
   // A one-pixel outline of colour c around every covered pixel.

@@ -23,10 +23,6 @@ constexpr Colour kTrimLight{214, 170, 96};
 constexpr Colour kTabFace{44, 50, 66};
 constexpr Colour kTabChosen{92, 78, 46};
 
-void polygon(Raster& r, std::initializer_list<double> xy, Colour c, double a = 1) {
-  r.polygon(std::data(xy), static_cast<int>(xy.size() / 2), c, a);
-}
-
 void star(Raster& r, double cx, double cy, double outer, double inner, int points, Colour c,
           double a = 1) {
   std::array<double, 32> xy{};
@@ -42,7 +38,7 @@ void star(Raster& r, double cx, double cy, double outer, double inner, int point
 void heart(Raster& r, double cx, double cy, double s, Colour c) {
   r.circle(cx - s * 0.5, cy - s * 0.2, s * 0.55, c);
   r.circle(cx + s * 0.5, cy - s * 0.2, s * 0.55, c);
-  polygon(r, {cx - s * 1.02, cy, cx + s * 1.02, cy, cx, cy + s * 1.1}, c);
+  r.polygon({cx - s * 1.02, cy, cx + s * 1.02, cy, cx, cy + s * 1.1}, c);
 }
 
 void sword(Raster& r, double x1, double y1, double x2, double y2, double w) {
@@ -89,14 +85,14 @@ void tab_symbol(Raster& r, int tab) {
       r.circle(cx, cy, 4, kTabFace);
       break;
     case 3:  // the shelter: a hut
-      polygon(r, {cx - 14, cy - 1, cx, cy - 13, cx + 14, cy - 1}, pal::cap);
+      r.polygon({cx - 14, cy - 1, cx, cy - 13, cx + 14, cy - 1}, pal::cap);
       r.fill_rect(cx - 10, cy - 1, cx + 10, cy + 12, pal::trunk);
       r.fill_rect(cx - 3, cy + 4, cx + 3, cy + 12, pal::ink);
       break;
     case 4:  // artifacts: a gem on a chain
       r.ring(cx, cy - 6, 7, 1.5, pal::gold);
-      polygon(r, {cx, cy - 2, cx + 9, cy + 4, cx, cy + 14, cx - 9, cy + 4}, pal::shard_dark);
-      polygon(r, {cx, cy, cx + 6, cy + 4, cx, cy + 11, cx - 6, cy + 4}, pal::shard);
+      r.polygon({cx, cy - 2, cx + 9, cy + 4, cx, cy + 14, cx - 9, cy + 4}, pal::shard_dark);
+      r.polygon({cx, cy, cx + 6, cy + 4, cx, cy + 11, cx - 6, cy + 4}, pal::shard);
       break;
     case 6:  // marketplace: a coin purse
       r.ellipse(cx, cy + 4, 12, 10, pal::trunk);
@@ -157,7 +153,7 @@ void paint_stat_icon(Raster& r, int which) {
       break;
     case 3: star(r, 6, 6.5, 6, 2.6, 4, pal::gold); break;  // crit damage: a burst
     case 4:                                                  // parry: a shield
-      polygon(r, {1.5, 1.5, 10.5, 1.5, 10.5, 6, 6, 11, 1.5, 6}, pal::steel);
+      r.polygon({1.5, 1.5, 10.5, 1.5, 10.5, 6, 6, 11, 1.5, 6}, pal::steel);
       r.line(6, 2, 6, 9.5, 1.2, pal::steel_dark);
       break;
     case 5:  // dodge: a wing of motion lines
@@ -166,8 +162,8 @@ void paint_stat_icon(Raster& r, int which) {
       r.line(3, 9, 9, 9, 1.4, pal::shard);
       break;
     default:  // attack speed: an hourglass
-      polygon(r, {2, 1, 10, 1, 6, 6}, pal::gold);
-      polygon(r, {2, 11, 10, 11, 6, 6}, pal::gold_dark);
+      r.polygon({2, 1, 10, 1, 6, 6}, pal::gold);
+      r.polygon({2, 11, 10, 11, 6, 6}, pal::gold_dark);
       break;
   }
   r.outline(pal::ink);
@@ -182,7 +178,7 @@ void paint_badge(Raster& r) {
 void paint_anvil(Raster& r) {
   r.round_rect(0, 0, 32, 32, 6, pal::ink);
   r.round_rect(1, 1, 31, 31, 5, mix(kTabFace, pal::cap_dark, 0.25));
-  polygon(r, {4, 15, 26, 15, 29, 12, 22, 19, 10, 19}, pal::steel_dark);  // horn and face
+  r.polygon({4, 15, 26, 15, 29, 12, 22, 19, 10, 19}, pal::steel_dark);  // horn and face
   r.fill_rect(8, 12, 26, 17, pal::steel);
   r.fill_rect(12, 17, 20, 24, pal::steel_dark);
   r.fill_rect(8, 24, 24, 28, pal::steel);
@@ -215,7 +211,7 @@ void paint_perk(Raster& r, int perk) {
     case 12: r.line(4, 13, 12, 3, 3, pal::trunk); r.fill_rect(9, 2, 14, 7, pal::steel); break;
     case 13: r.circle(8, 8, 5, pal::shard); r.circle(8, 8, 2.5, pal::shard_light); break;
     case 14: r.ellipse(8, 8, 5, 6, pal::white, 0.6); r.circle(6, 7, 1, pal::ink); break;
-    case 15: polygon(r, {3, 12, 3, 5, 6, 8, 8, 3, 10, 8, 13, 5, 13, 12}, pal::gold); break;
+    case 15: r.polygon({3, 12, 3, 5, 6, 8, 8, 3, 10, 8, 13, 5, 13, 12}, pal::gold); break;
     default: star(r, 8, 8, 6.5, 2.8, 4, Colour{90, 220, 90}); break;
   }
 }

@@ -15,11 +15,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void polygon(Raster& r, std::initializer_list<double> xy, Colour c, double a = 1) {
-  std::vector<double> v(xy);
-  r.polygon(v.data(), static_cast<int>(v.size() / 2), c, a);
-}
-
 // The halo by rarity: COMMON, UNCOMMON, RARE, EPIC, LEGENDARY, MYTHIC.
 constexpr Colour kRarityGlow[] = {{235, 235, 235}, {60, 200, 80},  {70, 110, 255},
                                   {170, 70, 210},  {255, 170, 60}, {240, 50, 50}};
@@ -30,7 +25,7 @@ void paint_halo(Raster& r, int frame) {
   const int rays = 8 + 2 * frame;  // rarer races shine with more rays
   for (int i = 0; i < rays; ++i) {
     const double a = 2 * kPi * i / rays, w = kPi / (2.2 * rays);
-    polygon(r, {c + std::cos(a - w) * 7, c + std::sin(a - w) * 7, c + std::cos(a) * 23.5,
+    r.polygon({c + std::cos(a - w) * 7, c + std::sin(a - w) * 7, c + std::cos(a) * 23.5,
                 c + std::sin(a) * 23.5, c + std::cos(a + w) * 7, c + std::sin(a + w) * 7},
             glow, 0.5);
   }
@@ -116,7 +111,7 @@ void paint_attribute(Raster& r, int i, Colour back) {
       r.circle(P(10), P(10), P(1.2), ink);
       break;
     case 2:
-      polygon(r, {P(5), P(16), P(14), P(3), P(16), P(5), P(7), P(16)}, light);
+      r.polygon({P(5), P(16), P(14), P(3), P(16), P(5), P(7), P(16)}, light);
       break;
     case 3:
       r.fill_rect(P(4), P(5), P(16), P(15), Colour{150, 90, 60});
@@ -124,13 +119,13 @@ void paint_attribute(Raster& r, int i, Colour back) {
       r.fill_rect(P(10.5), P(6), P(15), P(14), light);
       break;
     case 4:
-      polygon(r, {P(10), P(3), P(16), P(10), P(10), P(17), P(4), P(10)}, Colour{190, 120, 255});
+      r.polygon({P(10), P(3), P(16), P(10), P(10), P(17), P(4), P(10)}, Colour{190, 120, 255});
       r.circle(P(10), P(10), P(2), light);
       break;
     case 5:
       r.circle(P(7.5), P(8), P(3.2), pal::hp_red);
       r.circle(P(12.5), P(8), P(3.2), pal::hp_red);
-      polygon(r, {P(4.5), P(9), P(15.5), P(9), P(10), P(16)}, pal::hp_red);
+      r.polygon({P(4.5), P(9), P(15.5), P(9), P(10), P(16)}, pal::hp_red);
       break;
     case 6:
       for (int k = 0; k < 8; ++k) {

@@ -26,10 +26,6 @@ constexpr Colour kGnomeHat{200, 40, 44};
 constexpr Colour kBeard{236, 236, 240};
 constexpr Colour kBolt{255, 226, 60};
 
-void polygon(Raster& r, std::initializer_list<double> xy, Colour c, double a = 1) {
-  r.polygon(std::data(xy), static_cast<int>(xy.size() / 2), c, a);
-}
-
 // A bar of the tab, 43x6: the fill with a lighter streak along its top.
 void paint_fill(Raster& r, Colour c, Colour light) {
   r.fill_rect(0, 0, r.width(), r.height(), c);
@@ -46,10 +42,10 @@ void paint_frame(Raster& r) {
 
 // A faceted crystal, 16x16 about its centre.
 void paint_big_shard(Raster& r) {
-  polygon(r, {8, 0.5, 14.5, 6, 8, 15.5, 1.5, 6}, pal::shard_dark);
-  polygon(r, {8, 2, 13, 6, 8, 13.5, 3, 6}, pal::shard);
-  polygon(r, {8, 2, 8, 13.5, 3, 6}, pal::shard_light, 0.55);
-  polygon(r, {3, 6, 13, 6, 8, 7.5}, pal::shard_light, 0.8);
+  r.polygon({8, 0.5, 14.5, 6, 8, 15.5, 1.5, 6}, pal::shard_dark);
+  r.polygon({8, 2, 13, 6, 8, 13.5, 3, 6}, pal::shard);
+  r.polygon({8, 2, 8, 13.5, 3, 6}, pal::shard_light, 0.55);
+  r.polygon({3, 6, 13, 6, 8, 7.5}, pal::shard_light, 0.8);
   r.circle(5.5, 4.5, 1, pal::white, 0.9);
 }
 
@@ -58,7 +54,7 @@ void paint_halo(Raster& r) {
   const double c = 24;
   for (int i = 0; i < 12; ++i) {
     const double a = 2 * kPi * i / 12, b = a + kPi / 24, e = a - kPi / 24;
-    polygon(r, {c + std::cos(e) * 6, c + std::sin(e) * 6, c + std::cos(a) * 23,
+    r.polygon({c + std::cos(e) * 6, c + std::sin(e) * 6, c + std::cos(a) * 23,
                 c + std::sin(a) * 23, c + std::cos(b) * 6, c + std::sin(b) * 6},
             kHalo, 0.45);
   }
@@ -71,10 +67,10 @@ void paint_halo(Raster& r) {
 void paint_banner(Raster& r) {
   const double w = r.width(), h = r.height();
   // Tails behind, cut with a notch.
-  polygon(r, {0, 22, 34, 22, 34, h - 4, 0, h - 4, 12, h / 2 + 9}, kRibbonDark);
-  polygon(r, {w, 22, w - 34, 22, w - 34, h - 4, w, h - 4, w - 12, h / 2 + 9}, kRibbonDark);
-  polygon(r, {22, h - 10, 34, h - 4, 34, h - 10}, pal::shadow, 0.8);
-  polygon(r, {w - 22, h - 10, w - 34, h - 4, w - 34, h - 10}, pal::shadow, 0.8);
+  r.polygon({0, 22, 34, 22, 34, h - 4, 0, h - 4, 12, h / 2 + 9}, kRibbonDark);
+  r.polygon({w, 22, w - 34, 22, w - 34, h - 4, w, h - 4, w - 12, h / 2 + 9}, kRibbonDark);
+  r.polygon({22, h - 10, 34, h - 4, 34, h - 10}, pal::shadow, 0.8);
+  r.polygon({w - 22, h - 10, w - 34, h - 4, w - 34, h - 10}, pal::shadow, 0.8);
   // The band.
   r.round_rect(22, 6, w - 22, h - 10, 6, pal::ink);
   r.round_rect(24, 8, w - 24, h - 12, 5, kRibbon);
@@ -98,15 +94,15 @@ void paint_gnome_box(Raster& r) {
 
 // A gnome with a red pointed hat and a white beard, a bolt at his side, 22x22 about the centre.
 void paint_gnome(Raster& r) {
-  polygon(r, {5, 11, 11, 0.5, 16, 11}, kGnomeHat);
-  polygon(r, {11, 0.5, 13, 5, 10.5, 5}, pal::white, 0.25);
+  r.polygon({5, 11, 11, 0.5, 16, 11}, kGnomeHat);
+  r.polygon({11, 0.5, 13, 5, 10.5, 5}, pal::white, 0.25);
   r.fill_rect(4.5, 10, 16.5, 12, pal::gold_dark);
   r.circle(10.5, 14, 4, pal::skin);
   r.circle(10.5, 14.5, 1.3, pal::cap_light);
-  polygon(r, {6, 14, 15, 14, 13, 21, 10.5, 22, 8, 21}, kBeard);
+  r.polygon({6, 14, 15, 14, 13, 21, 10.5, 22, 8, 21}, kBeard);
   r.circle(8.5, 13, 0.8, pal::ink);
   r.circle(12.5, 13, 0.8, pal::ink);
-  polygon(r, {19, 5, 16, 12, 18.5, 12, 16.5, 18, 21.5, 9.5, 19, 9.5, 21, 5}, kBolt);
+  r.polygon({19, 5, 16, 12, 18.5, 12, 16.5, 18, 21.5, 9.5, 19, 9.5, 21, 5}, kBolt);
   r.outline(pal::ink);
 }
 
