@@ -222,12 +222,19 @@ std::vector<Particles::Layer> Particles::layers() const {
 }
 
 void Particles::draw(int system, Draw& draw) const {
+  // Names made once: a temporary text per particle per frame is most of a frame's drawing.
+  static const auto shape_names = [] {
+    std::array<std::string, kParticleShapeSprites.size()> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kParticleShapeSprites[i];
+    return names;
+  }();
   for (const Particle& p : particles(system)) {
     const ParticleType& t = *p.type;
     bool has_sprite = !t.sprite.empty();
     double size = std::max(0.0, p.size + p.size_wobble);
     draw.set_additive(t.blend == ParticleBlend::additive);
-    draw.sprite(has_sprite ? t.sprite : shape_sprite(t.shape), has_sprite && t.animated ? p.age : 0,
+    const std::string& name = has_sprite ? t.sprite : shape_names[static_cast<size_t>(t.shape)];
+    draw.sprite(name, has_sprite && t.animated ? p.age : 0,
                 p.x, p.y, size * t.xscale, size * t.yscale, p.angle, p.colour(), p.alpha());
   }
   draw.set_additive(false);
