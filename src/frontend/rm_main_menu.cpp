@@ -9,6 +9,7 @@
 #include "frontend/front_text.h"
 #include "frontend/links_config.h"
 #include "runtime/approx.h"
+#include "state/resets.h"
 #include "village/weekday_events.h"
 
 namespace fv {
@@ -357,6 +358,8 @@ ScreenDef main_menu_screen() {
   s.place<discord>(330, 530);
   s.place<reddit>(330, 566);
   s.place<fb>(330, 602);
+  // The developer's full reset; it removes itself unless the game runs with --developer.
+  s.place<reset_button>(50, 30);
   return s;
 }
 
