@@ -3,34 +3,21 @@
 // The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
 // floating texts flying, every drawing step recorded (goal: 33 us a frame or less).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
+#include "bench_support.h"
 #include "game/game.h"
 #include "runtime/clock.h"
 
 namespace {
 
-struct Folder {
-  Folder() {
-    char tmpl[] = "/tmp/fogrim-bench-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  std::string path;
-};
+using fv::bench::Folder;
 
 fv::GameOptions options(const Folder& dir) {
-  fv::GameOptions o;
-  o.save_dir = dir.path;
-  o.seed = 7;
-  o.clock_days = fv::days_from_civil(2026, 12, 22, 10);
-  o.headless = true;
-  return o;
+  return fv::bench::options(dir, 7, fv::days_from_civil(2026, 12, 22, 10));
 }
 
 void BM_BattleFrame(benchmark::State& state) {

@@ -1,12 +1,11 @@
 // Cost of a whole save and of reading one back: `savetemp` runs every 60 frames of an
 // autosaving screen, so both should stay well under a frame (goal: 1 ms each).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cfloat>
-#include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "game/game.h"
 #include "state/save_file.h"
 
@@ -27,22 +26,9 @@ fv::GameState full_state() {
   return g;
 }
 
-struct Folder {
-  Folder() {
-    char tmpl[] = "/tmp/fogrim-bench-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  std::string path;
-};
+using fv::bench::Folder;
 
-fv::GameOptions options(const Folder& dir) {
-  fv::GameOptions o;
-  o.save_dir = dir.path;
-  o.seed = 1;
-  o.clock_days = 46000;
-  return o;
-}
+fv::GameOptions options(const Folder& dir) { return fv::bench::options(dir, 1, 46000); }
 
 // The text of a whole save.
 void BM_SaveText(benchmark::State& state) {
