@@ -28,7 +28,8 @@ void Draw::begin_frame() { record_.calls.clear(); }
 
 void Draw::sprite(const std::string& name, double frame, double x, double y, double xscale,
                   double yscale, double angle, Colour blend, double alpha) {
-  DrawCall c;
+  // Built in place: sprites are most of a frame's calls.
+  DrawCall& c = record_.calls.emplace_back();
   c.kind = DrawCall::Kind::sprite;
   c.name = name;
   c.frame = frame;
@@ -37,7 +38,6 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.colours[0] = blend;
   c.alpha = alpha;
   c.additive = state.additive;
-  record_.calls.push_back(std::move(c));
 }
 
 DrawCall Draw::text_call(double x, double y, const std::string& t) const {

@@ -33,7 +33,8 @@ ParticleType sanitized(ParticleType t) {
 }
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
-  return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+  // The value lies in 0..255, where adding a half and cutting rounds as lround does.
+  return static_cast<std::uint8_t>(a + (b - a) * t + 0.5);
 }
 
 // Where in the three-step blend the particle stands: index of the first colour and the weight
@@ -183,7 +184,19 @@ void Particles::stream(int emitter, int type, int n) {
 
 // The frame.
 
+namespace {
+void refresh_trig(Particle& p) {
+  if (p.trig_direction == p.direction) return;
+  p.trig_direction = p.direction;
+  p.dir_cos = std::cos(rad(p.direction));
+  p.dir_sin = std::sin(rad(p.direction));
+}
+}  // namespace
+
 void Particles::update(Random& random) {
+  // Particles of one type mostly stand together, so its gravity's direction is worked out once.
+  const ParticleType* gravity_of = nullptr;
+  double gravity_cos = 0, gravity_sin = 0;
   for (auto& [handle, sys] : systems_) {
     for (Particle& p : sys.particles) {
       if (++p.age >= p.life) continue;
@@ -192,14 +205,21 @@ void Particles::update(Random& random) {
       if (t.speed_incr < 0 && p.speed >= 0 && s < 0) s = 0;
       p.speed = s;
       if (t.gravity != 0) {
-        double vx = p.speed * std::cos(rad(p.direction)) + t.gravity * std::cos(rad(t.gravity_direction));
-        double vy = -p.speed * std::sin(rad(p.direction)) - t.gravity * std::sin(rad(t.gravity_direction));
+        if (gravity_of != &t) {
+          gravity_of = &t;
+          gravity_cos = std::cos(rad(t.gravity_direction));
+          gravity_sin = std::sin(rad(t.gravity_direction));
+        }
+        refresh_trig(p);
+        double vx = p.speed * p.dir_cos + t.gravity * gravity_cos;
+        double vy = -p.speed * p.dir_sin - t.gravity * gravity_sin;
         p.speed = std::hypot(vx, vy);
         if (p.speed != 0) p.direction = std::atan2(-vy, vx) * 180.0 / std::numbers::pi;
       }
       double dist = p.speed + wobble(t.speed_wiggle, random);
-      p.x += dist * std::cos(rad(p.direction));
-      p.y -= dist * std::sin(rad(p.direction));
+      refresh_trig(p);
+      p.x += dist * p.dir_cos;
+      p.y -= dist * p.dir_sin;
       p.size = std::max(0.0, p.size + t.size_incr);
       p.size_wobble = wobble(t.size_wiggle, random);
       p.angle += t.angle_incr;

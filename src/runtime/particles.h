@@ -3,6 +3,7 @@
 // never reused, so 0 (an unset field) and a handle of another kind name nothing; every call on a
 // destroyed system or a stale handle does nothing.
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ struct Particle {
   int age = 0, life = 1;
   // This frame's wiggle offsets.
   double size_wobble = 0;
+  // The direction's cosine and sine, kept while the direction stays (most particles fly straight).
+  double trig_direction = std::numeric_limits<double>::quiet_NaN(), dir_cos = 1, dir_sin = 0;
 
   // Colour and alpha at the current age.
   Colour colour() const;
