@@ -253,7 +253,10 @@ TEST(Autosave, AKilledGameAlwaysLeavesACompleteSave) {
             dir.path().c_str(), "--seed", "5", "--script", script.c_str(), (char*)nullptr);
       _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(20, 400)(random)));
+    // Wide enough that kills also land after the first copies, on a slow or loaded machine too
+    // (a sanitized battle frame takes a few milliseconds).
+    const int wait_ms = std::uniform_int_distribution<>(20, 1500)(random);
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
