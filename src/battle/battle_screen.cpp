@@ -15,22 +15,17 @@
 
 namespace fv {
 
-ScreenDef battle_screen() {
-  ScreenDef s;
-  s.name = "main";
-  s.background = Colour{70, 110, 170};
-  // Back to front; each tiles horizontally, so the offsets may grow without bound.
-  s.layers = {{
+std::array<BackgroundLayer, 5> battle_layers() {
+  return {{
       {"bg_sky", true, 0, 0},
       {"bg_hills_far", true, 0, 150},
       {"bg_hills_near", true, 0, 190},
       {"bg_trees", true, 0, 220},
       {"bg_ground", true, 0, 300},
   }};
-  // Runtime order matters: the heroes before their weapons, the heroes and the enemy standing at
-  // entry before the controller, which moves that enemy out at its creation.
-  // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
-  place_battle_effects(s);
+}
+
+void place_party(ScreenDef& s) {
   s.place<ukko>(100, 400);
   s.place<helper1>(70, 370);
   s.place<helper2>(45, 430);
@@ -38,6 +33,18 @@ ScreenDef battle_screen() {
   s.place<ase>(100, 360);
   s.place<ase_helper1>(70, 330);
   s.place<ase_helper2>(45, 390);
+}
+
+ScreenDef battle_screen() {
+  ScreenDef s;
+  s.name = "main";
+  s.background = Colour{70, 110, 170};
+  s.layers = battle_layers();
+  // Runtime order matters: the heroes before their weapons, the heroes and the enemy standing at
+  // entry before the controller, which moves that enemy out at its creation.
+  // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
+  place_battle_effects(s);
+  place_party(s);
   s.place<enemy>(600, 400);
   // The top bar: gold and shards on the left, the stage and its wave pips in the middle, caps
   // and the speed on the right.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/battle_screen.h"
 #include "battle/crates.h"
 #include "battle/effects.h"
 #include "battle/heroes.h"
@@ -21,14 +22,7 @@ constexpr double kToggleFadeMs = 500;  // the MUSIC option
 
 bool on(double flag) { return approx_eq(flag, 1); }
 
-// The battle's five layers, back to front, and where each named layer stands among them.
-constexpr std::array<BackgroundLayer, 5> kLayers{{
-    {"bg_sky", true, 0, 0},
-    {"bg_hills_far", true, 0, 150},
-    {"bg_hills_near", true, 0, 190},
-    {"bg_trees", true, 0, 220},
-    {"bg_ground", true, 0, 300},
-}};
+// Where each named layer stands among the battle's five (see battle_layers).
 constexpr int kBackground = 4, kBackgrounds_2 = 0, kBackgrounds_3 = 2, kBackgrounds_4 = 3,
               kBackgrounds_5 = 1;
 
@@ -335,17 +329,12 @@ ScreenDef main_menu_screen() {
   ScreenDef s;
   s.name = "main_menu";
   s.background = Colour{70, 110, 170};
-  s.layers = kLayers;
+  s.layers = battle_layers();
   s.place<rm_main_menu>(0, 0);
   // The debris of crates broken here.
   s.place<effect_crate_expl>(0, 0);
   // The decoration party, heroes before their weapons as on the battle screen.
-  s.place<ukko>(100, 400);
-  s.place<helper1>(70, 370);
-  s.place<helper2>(45, 430);
-  s.place<ase>(100, 360);
-  s.place<ase_helper1>(70, 330);
-  s.place<ase_helper2>(45, 390);
+  place_party(s);
   // Crates and barrels roll by as decoration.
   s.place<env_controller>(0, 0);
   s.place<menu_play>(180, 440);
