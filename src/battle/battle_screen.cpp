@@ -8,10 +8,6 @@
 #include "battle/heroes.h"
 #include "battle/rm_main.h"
 #include "battle/top_bar.h"
-#include "frontend/help.h"
-#include "frontend/review.h"
-#include "menu/menu_layout.h"
-#include "prestige/prestige_layout.h"
 
 namespace fv {
 
@@ -35,16 +31,15 @@ void place_party(ScreenDef& s) {
   s.place<ase_helper2>(45, 390);
 }
 
-ScreenDef battle_screen() {
+ScreenDef battle_screen_base() {
   ScreenDef s;
   s.name = "main";
   s.background = Colour{70, 110, 170};
   s.layers = battle_layers();
-  // Runtime order matters: the heroes before their weapons, the heroes and the enemy standing at
-  // entry before the controller, which moves that enemy out at its creation.
-  // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
-  place_battle_effects(s);
-  place_party(s);
+  return s;
+}
+
+void place_battle_field(ScreenDef& s) {
   s.place<enemy>(600, 400);
   // The top bar: gold and shards on the left, the stage and its wave pips in the middle, caps
   // and the speed on the right.
@@ -57,13 +52,6 @@ ScreenDef battle_screen() {
   s.place<env_controller>(0, 0);
   // The boss fights' backdrop and the retry button, after the controller that raises the flags.
   place_boss_show(s);
-  // The bottom menu and the training camp; `menu_controller` first of them.
-  place_bottom_menu(s);
-  // The PRESTIGE tab and the run result, after the menu whose panel they read.
-  place_prestige(s);
-  s.place<help_button>(316, 56);
-  place_review_prompt(s);
-  return s;
 }
 
 }  // namespace fv

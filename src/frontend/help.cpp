@@ -146,44 +146,16 @@ std::string help_line(const char* line, double stage) {
 }
 
 void help_controller::create() {
-  GameState& g = gs();
-  // The battle's effects stop here; a new, empty system starts on the way back.
-  rt().particles().system_destroy(static_cast<int>(g.battle_particle_system));
-  autosave.arm(*this, false);
+  SideScreenController::create();
   x = 0;
   y = 0;
-  yorig = 0;
   depth = 0;
 }
 
 void help_controller::step() {
-  GameState& g = gs();
-  Runtime& r = rt();
-  const Input& in = r.input();
-  if (const help_back* back = r.first<help_back>(); back && back->released_over()) {
-    g.enemies_spawned_per_wave = 1;
-    g.max_enemies_per_wave = 1;
-    g.enemies_killed_per_wave = 0;
-    g.battle_particle_system = r.particles().system_create(-1);
-    r.goto_screen("main");
-  }
-  dragging = 0;
-  if (in.pressed()) {
-    drag_x = in.x();
-    drag_y = in.y();
-    has_press = true;
-  }
-  if (has_press && (in.held() || in.pressed())) {
-    if (in.x() > drag_x + kDragSlop || in.x() < drag_x - kDragSlop || in.y() > drag_y + kDragSlop ||
-        in.y() < drag_y - kDragSlop)
-      dragging = 1;
-  }
-  if (y < kLowest) y += (kLowest - y) / 3;
-  if (y > 0) y += (0 - y) / 3;
-  if (dragging == 0)
-    yorig = y;
-  else
-    y = yorig + (in.y() - drag_y);
+  if (const help_back* back = rt().first<help_back>(); back && back->released_over())
+    exit_to_battle(game());
+  drag.step_y(rt().input(), y, {kLowest, 0});
 }
 
 void help_controller::draw() {
@@ -207,10 +179,6 @@ void help_controller::draw() {
       d.text(c.body, y + first_line + kLineStep * static_cast<double>(i), help_line(item.lines[i], stage));
   }
 }
-
-void help_controller::on_alarm(int i) { autosave.on_alarm(game(), *this, i); }
-
-void help_controller::destroyed() { autosave.release(); }
 
 void help_back::create() {
   sprite = "help_back";

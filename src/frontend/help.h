@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "state/autosave.h"
+#include "ui/drag_spring.h"
+#include "ui/side_screen.h"
 
 namespace fv {
 
@@ -25,24 +26,17 @@ const std::vector<HelpItem>& help_page();
 // A body line with its stage filled in.
 std::string help_line(const char* line, double shards_stage_needed);
 
-class help_controller : public GameEntity {
+class help_controller : public SideScreenController {
   FV_KIND(help_controller)
  public:
   // The lowest resting scroll offset; 0 shows the top of the page.
   static constexpr double kLowest = -1600;
-  static constexpr double kDragSlop = 10;
 
   void create() override;
   void step() override;
   void draw() override;
-  void on_alarm(int i) override;
-  void destroyed() override;
 
-  double yorig = 0;
-  double drag_x = 0, drag_y = 0;
-  double dragging = 0;
-  bool has_press = false;  // no drag before the first press on this screen
-  AutosaveCycle autosave;  // holds `buffersave`
+  DragSpring drag;
 };
 
 class help_back : public GameEntity {

@@ -1,9 +1,9 @@
-#include "battle/battle_screen.h"
 #include "frontend/help.h"
 #include "frontend/intro.h"
 #include "frontend/rm_create_char.h"
 #include "frontend/rm_main_menu.h"
 #include "game/game.h"
+#include "game/main_screen.h"
 #include "state/start_up.h"
 
 namespace fv {
@@ -22,7 +22,7 @@ void register_screens(Game& game) {
   rt.add_screen(intro_screen());
   rt.add_screen(main_menu_screen());
   rt.add_screen(create_char_screen());
-  rt.add_screen(battle_screen());
+  rt.add_screen(main_screen());
   rt.add_screen(help_screen());
 }
 

@@ -1,0 +1,29 @@
+#include "game/main_screen.h"
+
+#include "battle/battle_screen.h"
+#include "battle/effects.h"
+#include "frontend/help.h"
+#include "frontend/review.h"
+#include "menu/menu_layout.h"
+#include "prestige/prestige_layout.h"
+
+namespace fv {
+
+ScreenDef main_screen() {
+  ScreenDef s = battle_screen_base();
+  // Runtime order matters: the heroes before their weapons, the heroes and the enemy standing at
+  // entry before the controller, which moves that enemy out at its creation.
+  // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
+  place_battle_effects(s);
+  place_party(s);
+  place_battle_field(s);
+  // The bottom menu and the training camp; `menu_controller` first of them.
+  place_bottom_menu(s);
+  // The PRESTIGE tab and the run result, after the menu whose panel they read.
+  place_prestige(s);
+  s.place<help_button>(316, 56);
+  place_review_prompt(s);
+  return s;
+}
+
+}  // namespace fv

@@ -1,0 +1,20 @@
+#include "ui/side_screen.h"
+
+namespace fv {
+
+void exit_to_battle(Game& game) {
+  GameState& g = game.gs;
+  g.enemies_spawned_per_wave = 1;
+  g.max_enemies_per_wave = 1;
+  g.enemies_killed_per_wave = 0;
+  g.battle_particle_system = game.rt.particles().system_create(-1);
+  game.rt.goto_screen("main");
+}
+
+void SideScreenController::create() {
+  // The battle's effects stop here; a new, empty system starts on the way back.
+  rt().particles().system_destroy(static_cast<int>(gs().battle_particle_system));
+  autosave.arm(*this, false);
+}
+
+}  // namespace fv
