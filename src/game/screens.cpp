@@ -10,6 +10,13 @@ namespace fv {
 
 const char* first_screen_name() { return "boot"; }
 
+namespace {
+
+// Every side screen is registered here, so what all of them carry is placed in one spot.
+void add_side_screen(Runtime& rt, ScreenDef s) { rt.add_screen(std::move(s)); }
+
+}  // namespace
+
 void register_screens(Game& game) {
   Runtime& rt = game.rt;
   // The first screen holds only start-up, which fills the record and leaves for the intro.
@@ -23,7 +30,7 @@ void register_screens(Game& game) {
   rt.add_screen(main_menu_screen());
   rt.add_screen(create_char_screen());
   rt.add_screen(main_screen());
-  rt.add_screen(help_screen());
+  add_side_screen(rt, help_screen());
 }
 
 }  // namespace fv
