@@ -22,6 +22,7 @@ struct Screen {
 };
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> list{
+      {"fish", 4, "fish_back", "POND", true},
       {"events", 5, "event_back", "EVENTS", false},
   };
   return list;
