@@ -207,6 +207,108 @@ void paint_fish(Raster& r, int k) {
   r.circle(3.2, 3.6, 0.9, pal::ink);
 }
 
+// ---- The slot machine ----------------------------------------------------------------------
+
+constexpr Colour kMachine{170, 36, 44};
+constexpr Colour kMachineLight{226, 90, 84};
+constexpr Colour kMachineDark{96, 16, 26};
+constexpr Colour kReelFace{246, 240, 226};
+
+// Symbol s (1 to 6, 6 pays most), 56x48 about the centre: cherries, a lemon, a bell, a clover,
+// a gem and the gnome.
+void paint_symbol(Raster& r, int s) {
+  switch (s) {
+    case 1:
+      r.line(20, 30, 28, 10, 2, kReed);
+      r.line(36, 30, 28, 10, 2, kReed);
+      r.circle(20, 33, 7, pal::hp_red);
+      r.circle(36, 33, 7, pal::hp_red);
+      r.circle(18, 31, 2, pal::white, 0.6);
+      break;
+    case 2:
+      r.ellipse(28, 25, 16, 11, pal::gold);
+      r.ellipse(24, 21, 6, 3, pal::gold_light, 0.8);
+      break;
+    case 3:
+      r.polygon({16, 34, 20, 14, 28, 8, 36, 14, 40, 34}, pal::gold_dark);
+      r.polygon({18, 32, 22, 15, 28, 10, 34, 15, 38, 32}, pal::gold);
+      r.circle(28, 37, 4, pal::gold_dark);
+      break;
+    case 4:
+      for (auto [dx, dy] : {std::pair{0, -8}, {8, 0}, {0, 8}, {-8, 0}}) r.circle(28 + dx, 22 + dy, 7, pal::grass);
+      r.line(28, 26, 32, 42, 2.5, kReed);
+      break;
+    case 5:
+      r.polygon({16, 18, 22, 10, 34, 10, 40, 18, 28, 40}, pal::shard_dark);
+      r.polygon({19, 18, 24, 12, 32, 12, 37, 18, 28, 36}, pal::shard);
+      r.polygon({19, 18, 37, 18, 28, 36}, pal::shard_light, 0.5);
+      break;
+    default:
+      r.polygon({16, 24, 28, 2, 40, 24}, pal::cap);
+      r.circle(28, 30, 8, pal::skin);
+      r.polygon({19, 31, 37, 31, 33, 45, 28, 47, 23, 45}, pal::cloud);
+      r.circle(25, 28, 1.2, pal::ink);
+      r.circle(31, 28, 1.2, pal::ink);
+      break;
+  }
+  r.outline(pal::ink);
+}
+
+// The machine, 280x250 about the centre, its window over the reels left open.
+void paint_machine(Raster& r) {
+  const double w = r.width(), h = r.height();
+  r.round_rect(0, 24, w, h, 14, kMachineDark);
+  r.round_rect(4, 28, w - 4, h - 4, 12, kMachine);
+  r.round_rect(10, 32, w - 10, 46, 6, kMachineLight, 0.5);
+  r.round_rect(60, 0, w - 60, 36, 12, pal::gold_dark);
+  r.round_rect(64, 4, w - 64, 32, 10, pal::gold);
+  for (int i = 0; i < 9; ++i) r.circle(24 + i * 29, h - 16, 4, i % 2 ? pal::gold_light : pal::white);
+  r.round_rect(22, 35, w - 22, 215, 4, pal::ink);  // the window's rim
+}
+
+// The window over the reels is left open, so they show through it.
+void clear_window(Image& img) {
+  for (int y = 39; y < 211; ++y)
+    for (int x = 26; x < 254; ++x)
+      for (int c = 0; c < 4; ++c) img.rgba[static_cast<size_t>((y * img.width + x) * 4 + c)] = 0;
+}
+
+void paint_reels_back(Raster& r) {
+  const double w = r.width(), h = r.height();
+  r.fill_rect(0, 0, w, h, pal::ink);
+  for (int i = 0; i < 3; ++i) r.fill_rect(4 + i * 74, 2, 72 + i * 74, h - 2, kReelFace);
+}
+
+// Darker towards the top and bottom rows, clear over the pay row.
+void paint_shade(Raster& r) {
+  const double w = r.width(), h = r.height();
+  for (int y = 0; y < h; ++y) {
+    const double t = std::abs(y - h / 2) / (h / 2);
+    if (t > 0.3) r.fill_rect(0, y, w, y + 1, pal::shadow, (t - 0.3) * 0.6);
+  }
+  r.fill_rect(0, h / 2 - 28, w, h / 2 - 27, pal::gold, 0.8);
+  r.fill_rect(0, h / 2 + 27, w, h / 2 + 28, pal::gold, 0.8);
+}
+
+// A reel in motion: symbols smeared into streaks, moving down picture by picture.
+void paint_spin(Raster& r, int f) {
+  const double w = r.width(), h = r.height();
+  r.fill_rect(0, 0, w, h, kReelFace);
+  static constexpr Colour kStreaks[] = {pal::hp_red, pal::gold, pal::grass, pal::shard_dark, pal::cap};
+  for (int i = -1; i < 9; ++i) {
+    const double y = i * 22 + f * 11;
+    r.fill_rect(10, y, w - 10, y + 8, kStreaks[(i + 5) % 5], 0.55);
+  }
+}
+
+void paint_win_table(Raster& r) {
+  const double w = r.width(), h = r.height();
+  r.fill_rect(0, 0, w, h, pal::shadow, 0.85);
+  r.round_rect(30, 96, w - 30, 580, 12, kMachineDark);
+  r.round_rect(34, 100, w - 34, 576, 10, kMachine);
+  for (int s = 0; s < 6; ++s) r.fill_rect(50, 156 + s * 56, w - 50, 204 + s * 56, pal::shadow, 0.25);
+}
+
 }  // namespace
 
 void add_village_sprites(SpriteCatalog& cat) {
@@ -231,6 +333,22 @@ void add_village_sprites(SpriteCatalog& cat) {
   add_painted(cat, "fish_cursor", 48, 34, 24, 17, 2, [](Raster& r, int f) { paint_cursor(r, f); });
   for (int k = 1; k <= 30; ++k)
     add_painted(cat, "fish_" + std::to_string(k), 14, 9, 7, 4.5, 1, [k](Raster& r, int) { paint_fish(r, k); });
+
+  add_painted(cat, "slot_symbols", 56, 48, 28, 24, 6, [](Raster& r, int f) { paint_symbol(r, f + 1); });
+  add_painted(cat, "slot_spinning", 64, 160, 32, 80, 4, paint_spin);
+  add_painted(cat, "slot_tausta", 228, 172, 114, 86, 1, [](Raster& r, int) { paint_reels_back(r); });
+  add_painted(cat, "slot_shade", 228, 172, 114, 86, 1, [](Raster& r, int) { paint_shade(r); });
+  add_painted(cat, "win_table", 360, 640, 0, 0, 1, [](Raster& r, int) { paint_win_table(r); });
+  SpriteInfo machine;
+  machine.width = 280, machine.height = 250, machine.xorigin = 140, machine.yorigin = 125;
+  machine.frames = 1, machine.box_right = 280, machine.box_bottom = 250;
+  cat.add("slot_machine", machine, [](int) {
+    Raster r(280, 250);
+    paint_machine(r);
+    Image img = r.take();
+    clear_window(img);
+    return img;
+  });
 }
 
 }  // namespace fv::art

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/main_screen.h"
 #include "state/start_up.h"
+#include "village/casino.h"
 #include "village/events_screen.h"
 #include "village/fish_pond.h"
 
@@ -35,6 +36,7 @@ void register_screens(Game& game) {
   add_side_screen(rt, help_screen());
   add_side_screen(rt, fish_screen());
   add_side_screen(rt, events_screen());
+  add_side_screen(rt, casino_screen());
 }
 
 }  // namespace fv

@@ -24,6 +24,7 @@ const std::vector<Screen>& screens() {
   static const std::vector<Screen> list{
       {"fish", 4, "fish_back", "POND", true},
       {"events", 5, "event_back", "EVENTS", false},
+      {"casino", 7, "casino_back", "SLOTS", true},
   };
   return list;
 }

@@ -20,7 +20,7 @@ TEST_F(VillageTest, ThePageAndTheActivityScreensDrawOnlyPaintedSprites) {
   to_battle();
   open_village();
   collect(2);
-  for (int building : {4, 5}) {
+  for (int building : {4, 5, 7}) {
     to_battle();
     open_village();
     ASSERT_TRUE(tap_building(building, false));
@@ -29,6 +29,12 @@ TEST_F(VillageTest, ThePageAndTheActivityScreensDrawOnlyPaintedSprites) {
       ASSERT_TRUE(game.tap(*rt().first<bond>()));
       collect(400);  // the cast, the line, the bites
       ASSERT_TRUE(game.tap(*rt().first<bond>()));
+    }
+    if (building == 7) {
+      gs().casino_tokens = 3;
+      ASSERT_TRUE(game.tap(*rt().named("slot_button_2")));
+      collect(100);  // the reels turn, stop and pay
+      ASSERT_TRUE(game.tap(*rt().named("casino_wins")));
     }
     collect(40);
   }
