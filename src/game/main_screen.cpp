@@ -1,5 +1,6 @@
 #include "game/main_screen.h"
 
+#include "artifacts/artifacts_layout.h"
 #include "battle/battle_screen.h"
 #include "battle/effects.h"
 #include "frontend/help.h"
@@ -24,6 +25,8 @@ ScreenDef main_screen() {
   place_village(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
+  // The ARTIFACTS tab, after the menu that moves its widgets.
+  place_artifacts(s);
   s.place<help_button>(316, 56);
   place_review_prompt(s);
   return s;
