@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "alloc_counter.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
@@ -33,9 +34,13 @@ void BM_BattleFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
   enter_battle(game);
+  // Past the first autosave cycle, so the reused buffers have their room.
+  for (int i = 0; i < 300; ++i) game.rt.frame();
+  fv::bench::AllocCount allocs;
   for (auto _ : state) game.rt.frame();
+  allocs.report(state);
 }
-BENCHMARK(BM_BattleFrame);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the village tab open: its twenty widgets follow the panel, its captions
 // and counters are drawn (goal: the same budget).
@@ -96,10 +101,12 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
     keep_standing(game);
     game.rt.frame();
   }
+  fv::bench::AllocCount allocs;
   for (auto _ : state) {
     keep_standing(game);
     game.rt.frame();
   }
+  allocs.report(state);
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
