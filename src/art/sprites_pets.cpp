@@ -26,7 +26,8 @@ Colour darker(Colour c, double t) {
   return mix(c, pal::ink, t);
 }
 
-// Pictures are 14x12 about their centre; `bob` lifts the body a little in odd frames.
+// Pictures are 14x12 with the origin 8 px down, so a level number fits under the feet; odd
+// frames lift or squash the body a little.
 void paint_snail(Raster& r, Colour c, int f) {
   const double s = f % 2 ? 0.6 : 0;
   r.ellipse(7, 10, 6.5, 1.8, darker(c, 0.25));                   // foot
@@ -137,10 +138,10 @@ void paint_egg(Raster& r) {
 
 void add_pet_sprites(SpriteCatalog& cat) {
   for (int p = 1; p <= 20; ++p)
-    add_painted(cat, "pet_sprite_" + std::to_string(p), 14, 12, 7, 6, kPetFrames,
+    add_painted(cat, "pet_sprite_" + std::to_string(p), 14, 12, 7, 8, kPetFrames,
                 [p](Raster& r, int frame) { paint_pet(r, p, frame); });
   add_painted(cat, "pet_vendor", 24, 40, 12, 40, 2, paint_vendor);
-  add_painted(cat, "pet_cursor", 52, 46, 26, 23, 4, paint_cursor);
+  add_painted(cat, "pet_cursor", 52, 46, 26, 29, 4, paint_cursor);
   add_painted(cat, "pet_voucher_icon", 14, 14, 0, 0, 1, [](Raster& r, int) { paint_voucher(r); });
   add_painted(cat, "pet_egg", 16, 20, 8, 20, 1, [](Raster& r, int) { paint_egg(r); });
   add_painted(cat, "pet_buy_voucher", 96, 28, 48, 14, 1,

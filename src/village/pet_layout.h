@@ -13,9 +13,10 @@ namespace pet_layout {
 
 inline constexpr double kPetScale = 3;  // every pet figure stands thrice its picture's size
 
-// Drawn back to front: the buttons under the controller's captions, the vendor just behind the
-// controller, then the figures, the cursor, the icons and the prize strip.
-inline constexpr double kButtonDepth = 20, kControllerDepth = 10, kFigureDepth = 8;
+// Drawn back to front: the buttons, the vendor, the figures and the cursor under the
+// controller's texts (so a figure shows or hides from the frame after its level changes), then
+// the icons and the prize strip.
+inline constexpr double kButtonDepth = 20, kControllerDepth = 6, kFigureDepth = 8;
 inline constexpr double kIconDepth = 5, kPrizeDepth = 2;
 
 inline constexpr double kQuoteY = 30;

@@ -36,6 +36,7 @@ void PetFigure::create() {
   image_xscale = r.choose({kPetScale, -kPetScale});
   image_yscale = kPetScale;
   sprite = pet_picture(n);
+  depth = kFigureDepth;
 }
 
 void pet_figure::create() {
