@@ -1,5 +1,5 @@
 // The pet vendor's screen: the twenty pets in five species, the vendor, the collection's
-// cursor, the shop's buttons, the pet voucher and the egg.
+// cursor, the shop's buttons and the egg.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -117,15 +117,6 @@ void paint_cursor(Raster& r, int frame) {
     }
 }
 
-// A torn ticket with a paw print.
-void paint_voucher(Raster& r) {
-  const double w = r.width(), h = r.height();
-  r.round_rect(0.5, 2.5, w - 0.5, h - 2.5, 1.5, Colour{120, 60, 150});
-  r.round_rect(1.5, 3.5, w - 1.5, h - 3.5, 1, Colour{200, 150, 230});
-  r.circle(w / 2, h / 2 + 1, 1.8, Colour{90, 40, 120});
-  for (int i = 0; i < 3; ++i) r.circle(w / 2 - 2 + 2 * i, h / 2 - 1.6, 0.8, Colour{90, 40, 120});
-}
-
 void paint_egg(Raster& r) {
   const double w = r.width(), h = r.height();
   r.ellipse(w / 2, h * 0.56, w / 2 - 0.5, h * 0.44 - 0.5, Colour{230, 214, 170});
@@ -142,7 +133,6 @@ void add_pet_sprites(SpriteCatalog& cat) {
                 [p](Raster& r, int frame) { paint_pet(r, p, frame); });
   add_painted(cat, "pet_vendor", 24, 40, 12, 40, 2, paint_vendor);
   add_painted(cat, "pet_cursor", 52, 46, 26, 29, 4, paint_cursor);
-  add_painted(cat, "pet_voucher_icon", 14, 14, 0, 0, 1, [](Raster& r, int) { paint_voucher(r); });
   add_painted(cat, "pet_egg", 16, 20, 8, 20, 1, [](Raster& r, int) { paint_egg(r); });
   add_painted(cat, "pet_buy_voucher", 96, 28, 48, 14, 1,
               [](Raster& r, int) { paint_small_button(r, pal::btn_purple); });

@@ -15,7 +15,6 @@ namespace {
 using namespace pet_layout;
 using G = GameState;
 
-constexpr Colour kYellow{255, 255, 0};
 constexpr int kShowFrames = 60;  // shown while the counter is at most this: 61 frames
 
 }  // namespace
@@ -70,7 +69,7 @@ void pet_controller::draw_eggs(Draw& d) {
   d.set_valign(VAlign::middle);
   if (const pet_egg_icon* icon = rt().first<pet_egg_icon>()) {
     d.set_font("main_font");
-    draw_text_outlined(d, icon->x, icon->y + 8, plain_text(std::floor(g.eggs)), kYellow);
+    draw_text_outlined(d, icon->x, icon->y + 8, plain_text(std::floor(g.eggs)), quote_yellow);
   }
   pet_open_egg* b = rt().first<pet_open_egg>();
   if (!b) return;
@@ -80,15 +79,15 @@ void pet_controller::draw_eggs(Draw& d) {
     b->visible = true;
     b->sprite = "button_gray";
     d.set_font("small_font");
-    draw_text_outlined(d, b->x, b->y, format_hms(g.egg_timer_cur), c_white);
+    draw_text_outlined(d, b->x, b->y - 6, format_hms(g.egg_timer_cur), c_white);  // between the caption's lines
   } else if (g.egg_timer_cur == 0) {
     b->visible = true;
     b->sprite = "button_green";
-    draw_button_caption(d, *b, "COLLECT", "EGG");
+    draw_caption(d, b->x, b->y, "COLLECT", "EGG");
   } else if (g.egg_timer_cur > 0) {
     b->visible = true;
     b->sprite = "button_green";
-    draw_button_caption(d, *b, "OPEN", "EGG");
+    draw_caption(d, b->x, b->y, "OPEN", "EGG");
   }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 // Where the pet screen's entities stand and how deep they are drawn, and the drawing helpers
 // its parts share.
-#include <string>
 #include <utility>
 
-#include "runtime/canvas.h"
-#include "runtime/entity.h"
+#include "village/activity_frame.h"
 
 namespace fv {
 
@@ -13,11 +11,13 @@ namespace pet_layout {
 
 inline constexpr double kPetScale = 3;  // every pet figure stands thrice its picture's size
 
-// Drawn back to front: the buttons, the vendor, the figures and the cursor under the
-// controller's texts (so a figure shows or hides from the frame after its level changes), then
-// the icons and the prize strip.
-inline constexpr double kButtonDepth = 20, kControllerDepth = 6, kFigureDepth = 8;
-inline constexpr double kIconDepth = 5, kPrizeDepth = 2;
+// Drawn back to front: the buttons, the exit, the figures with their cursor and the vendor
+// under the controller's texts (so a figure shows or hides from the frame after its level
+// changes), then the top bar's icons and the prize strip.
+inline constexpr double kButtonDepth = 20, kControllerDepth = activity::kControllerDepth;
+inline constexpr double kFigureDepth = kControllerDepth + 2, kCursorDepth = kFigureDepth - 0.5;
+inline constexpr double kVendorDepth = kControllerDepth + 1;
+inline constexpr double kIconDepth = kControllerDepth - 2, kPrizeDepth = kControllerDepth - 4;
 
 inline constexpr double kQuoteY = 30;
 inline constexpr double kRefreshX = 300, kRefreshY = 64, kCountdownX = 12;
@@ -27,7 +27,6 @@ inline constexpr double kDetailY = 530;
 inline constexpr double kEggRowY = 490, kSetActiveX = 64, kOpenEggX = 296;
 inline constexpr double kEggIconX = 180, kEggIconY = 484;
 inline constexpr double kVendorX = 40, kVendorY = 632, kActiveX = 120, kActiveY = 626;
-inline constexpr double kBackX = 300, kBackY = 606;
 
 inline double offer_x(int k) { return 60 + 120 * (k - 1); }
 // Four rows of five, 68 px apart across and 50 down.
@@ -37,8 +36,5 @@ inline std::pair<double, double> figure_position(int n) {
 
 }  // namespace pet_layout
 
-void pet_top_bar(Draw& d, double vouchers, double caps);
-// A button's two-line caption: the label 12 px above the value, both centred on the button.
-void draw_button_caption(Draw& d, const Entity& button, const std::string& label, const std::string& value);
 
 }  // namespace fv

@@ -85,8 +85,8 @@ void pet_controller::draw_shop(Draw& d) {
   d.text(kCountdownX, kRefreshY, "PET SHOP RESETS IN " + format_hms(g.pet_shop_timer_cur));
 
   if (const pet_refresh* r = rt().first<pet_refresh>()) {
-    draw_button_caption(d, *r, approx_eq(can_reset, 0) ? "RESET NOW" : "SURE?", plain_text(pet_refresh_cost));
-    d.sprite("caps_icon_single", 0, r->x - 18, r->y + 1);
+    draw_caption(d, r->x, r->y, approx_eq(can_reset, 0) ? "RESET NOW" : "SURE?", plain_text(pet_refresh_cost));
+    d.sprite("caps_icon_single", 0, r->x - 18, r->y - 5);
   }
 
   for (int k = 1; k <= 3; ++k) {
@@ -104,7 +104,7 @@ void pet_controller::draw_shop(Draw& d) {
     if (bought(k)) continue;
     d.set_font("main_font");
     if (const pet_buy_button* b = buy_button(rt(), k, true)) {
-      d.sprite("pet_voucher_icon", 0, b->x - 22, b->y - 7);
+      d.sprite("voucher_icon", 0, b->x - 22, b->y - 7);
       draw_text_outlined(d, b->x + 6, b->y, plain_text(pet_cost_voucher_[k]), c_white);
     }
     if (const pet_buy_button* b = buy_button(rt(), k, false)) {

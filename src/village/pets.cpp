@@ -11,8 +11,6 @@ namespace {
 
 using namespace pet_layout;
 
-constexpr Colour kYellow{255, 255, 0};
-constexpr Colour kGray{128, 128, 128};
 
 const char* const kFigureKinds[kPets + 1] = {
     "",       "pet_1",  "pet_2",  "pet_3",  "pet_4",  "pet_5",  "pet_6",
@@ -62,13 +60,16 @@ void wear(Entity& e, const char* sprite, double depth, double speed = 0) {
 
 }  // namespace
 
-void pet_back::create() { wear(*this, "button_orange", kButtonDepth); }
-void pet_cursor::create() { wear(*this, "pet_cursor", kFigureDepth - 1, 0.4); }  // just above the figures
+void pet_back::create() {
+  ActivityExit::create();
+  depth = kButtonDepth;
+}
+void pet_cursor::create() { wear(*this, "pet_cursor", kCursorDepth, 0.4); }  // just above the figures
 void pet_set_active::create() { wear(*this, "button_green", kButtonDepth); }
-void pet_vendor::create() { wear(*this, "pet_vendor", kControllerDepth + 1, 0.1); }
+void pet_vendor::create() { wear(*this, "pet_vendor", kVendorDepth, 0.1); }
 void pet_refresh::create() { wear(*this, "pet_refresh_button", kButtonDepth); }
 void pet_open_egg::create() { wear(*this, "button_green", kButtonDepth); }
-void pet_voucher_icon::create() { wear(*this, "pet_voucher_icon", kIconDepth); }
+void pet_voucher_icon::create() { wear(*this, "voucher_icon", kIconDepth); }
 void pet_caps_icon::create() { wear(*this, "caps_icon", kIconDepth); }
 
 void pet_active::create() {
@@ -92,8 +93,7 @@ bool pet_controller::bought(int k) const {
 }
 
 void pet_controller::create() {
-  SideScreenController::create();
-  depth = kControllerDepth;
+  ActivityController::create();
   table = build_pet_table();
   pet_selected = 5;
   can_reset = 0;
@@ -103,7 +103,7 @@ void pet_controller::create() {
 
 void pet_controller::step() {
   GameState& g = gs();
-  if (const pet_back* back = rt().first<pet_back>(); back && back->released_over()) exit_to_battle(game());
+  exit_tap<pet_back>();
 
   // Hidden figures take taps too: a pet not owned can be looked at.
   for (int n = 1; n <= kPets; ++n)
@@ -123,15 +123,15 @@ void pet_controller::step() {
 void pet_controller::draw() {
   Draw& d = rt().draw();
   const GameState& g = gs();
-  pet_top_bar(d, g.pet_vouchers, g.caps);
+  draw_top_bar(g.pet_vouchers, nullptr);  // the voucher's icon is an entity of the screen
 
   draw_collection(d);
 
   d.set_font("small_font");
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  draw_text_outlined(d, 180, kQuoteY, "\"OI HEROES. CHECK OUT THESE EXOTIC", kYellow);
-  draw_text_outlined(d, 180, kQuoteY + 10, "PETS I'VE CATCHED!\" -The Member of P.I.T.A", kYellow);
+  draw_text_outlined(d, 180, kQuoteY, "\"OI HEROES. CHECK OUT THESE EXOTIC", quote_yellow);
+  draw_text_outlined(d, 180, kQuoteY + 10, "PETS I'VE CATCHED!\" -The Member of P.I.T.A", quote_yellow);
 
   if (const PetFigure* third = figure_of(rt(), 3)) {
     d.set_font("main_font");
@@ -156,14 +156,10 @@ void pet_controller::draw() {
     b->sprite = !active && owned ? "button_green" : "button_gray";
     const char* label = active ? "ACTIVE" : owned ? "SET" : "TOO LOW";
     const char* value = active ? "PET" : owned ? "ACTIVE" : "LEVEL";
-    draw_button_caption(d, *b, label, value);
+    draw_caption(d, b->x, b->y, label, value);
   }
 
-  if (const pet_back* back = rt().first<pet_back>()) {
-    d.set_font("small_font");
-    draw_text_outlined(d, back->x, back->y - 12, "EXIT", c_white);
-    draw_text_outlined(d, back->x, back->y, "PET SHOP", c_white);
-  }
+  draw_exit_caption<pet_back>("PET SHOP");
 
   draw_eggs(d);
 }
@@ -197,29 +193,6 @@ void pet_controller::draw_detail(Draw& d) {
   }
 }
 
-// The black bar over the top 22 px with the vouchers at the left and the caps at the right.
-void pet_top_bar(Draw& d, double vouchers, double caps) {
-  d.set_alpha(0.4);
-  d.set_colour(c_black);
-  d.rectangle(0, 0, 360, 22, false);
-  d.set_alpha(1);
-  d.set_colour(c_white);
-  d.set_font("main_font");
-  d.set_valign(VAlign::middle);
-  d.set_halign(HAlign::left);
-  d.text(19, 11, "X" + plain_text(vouchers));
-  d.set_halign(HAlign::right);
-  d.text(340, 11, plain_text(caps) + "X");
-}
-
-void draw_button_caption(Draw& d, const Entity& button, const std::string& label, const std::string& value) {
-  d.set_font("small_font");
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  draw_text_outlined(d, button.x, button.y - 6, label, c_white);
-  draw_text_outlined(d, button.x, button.y + 6, value, c_white);
-}
-
 ScreenDef pets_screen() {
   ScreenDef s;
   s.name = "pets";
@@ -243,9 +216,10 @@ ScreenDef pets_screen() {
   s.place<pet_egg_icon>(kEggIconX, kEggIconY);
   s.place<pet_open_egg>(kOpenEggX, kEggRowY);
   s.place<egg_box>(0, 0);
-  s.place<pet_voucher_icon>(3, 4);
-  s.place<pet_caps_icon>(343, 4);
-  s.place<pet_back>(kBackX, kBackY);
+  // Where the frame's top bar would draw the icons.
+  s.place<pet_voucher_icon>(4, 4);
+  s.place<pet_caps_icon>(activity::kCapsRight + 2, 4);
+  s.place<pet_back>(activity::kExitX, activity::kExitY);
   return s;
 }
 

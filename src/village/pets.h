@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "ui/side_screen.h"
+#include "village/activity_frame.h"
 #include "village/pet_table.h"
 
 namespace fv {
@@ -53,7 +53,6 @@ class pet_buy_button : public GameEntity {
    public:                               \
     void create() override;              \
   };
-FV_PET_WIDGET(pet_back)
 FV_PET_WIDGET(pet_cursor)
 FV_PET_WIDGET(pet_set_active)
 FV_PET_WIDGET(pet_vendor)
@@ -62,6 +61,13 @@ FV_PET_WIDGET(pet_open_egg)
 FV_PET_WIDGET(pet_voucher_icon)
 FV_PET_WIDGET(pet_caps_icon)
 #undef FV_PET_WIDGET
+
+// The exit button; the controller draws its caption over it.
+class pet_back : public ActivityExit {
+  FV_KIND(pet_back)
+ public:
+  void create() override;
+};
 
 // The active pet's figure on the pet screen: it wears the active pet's picture every frame.
 class pet_active : public GameEntity {
@@ -111,7 +117,7 @@ const std::array<EggPrize, 8>& egg_prize_table();
 // The prize whose range of the cumulative chances holds `roll` (1..100); 0 for none.
 int egg_prize_for_roll(const std::array<double, 8>& chances, double roll);
 
-class pet_controller : public SideScreenController {
+class pet_controller : public ActivityController {
   FV_KIND(pet_controller)
  public:
   void create() override;
