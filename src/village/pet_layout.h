@@ -1,6 +1,5 @@
 #pragma once
-// Where the pet screen's entities stand and how deep they are drawn, and the drawing helpers
-// its parts share.
+// Where the pet screen's entities stand and how deep they are drawn.
 #include <utility>
 
 #include "village/activity_frame.h"
@@ -35,6 +34,5 @@ inline std::pair<double, double> figure_position(int n) {
 }
 
 }  // namespace pet_layout
-
 
 }  // namespace fv

@@ -11,7 +11,6 @@ namespace {
 
 using namespace pet_layout;
 
-
 const char* const kFigureKinds[kPets + 1] = {
     "",       "pet_1",  "pet_2",  "pet_3",  "pet_4",  "pet_5",  "pet_6",
     "pet_7",  "pet_8",  "pet_9",  "pet_10", "pet_11", "pet_12", "pet_13",
@@ -22,6 +21,13 @@ PetFigure* figure_of(const Runtime& rt, int n) {
   for (pet_figure* f : rt.all<pet_figure>())
     if (f->n == n) return f;
   return nullptr;
+}
+
+// A widget's picture, still or animated, and its layer.
+void wear(Entity& e, const char* sprite, double depth, double speed = 0) {
+  e.sprite = sprite;
+  e.depth = depth;
+  e.image_speed = speed;
 }
 
 }  // namespace
@@ -49,16 +55,6 @@ void pet_vendor_figure::step() {
 }
 const char* pet_vendor_figure::kind() const { return kVendorKinds[n]; }
 
-namespace {
-
-// A widget's picture, still or animated, and its layer.
-void wear(Entity& e, const char* sprite, double depth, double speed = 0) {
-  e.sprite = sprite;
-  e.depth = depth;
-  e.image_speed = speed;
-}
-
-}  // namespace
 
 void pet_back::create() {
   ActivityExit::create();
