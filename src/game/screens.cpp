@@ -8,6 +8,7 @@
 #include "village/casino.h"
 #include "village/events_screen.h"
 #include "village/fish_pond.h"
+#include "village/pets.h"
 
 namespace fv {
 
@@ -37,6 +38,7 @@ void register_screens(Game& game) {
   add_side_screen(rt, fish_screen());
   add_side_screen(rt, events_screen());
   add_side_screen(rt, casino_screen());
+  add_side_screen(rt, pets_screen());
 }
 
 }  // namespace fv

@@ -118,7 +118,10 @@ SaveRow written_only(SaveRow r) {
 double pet_offer(const G&, LoadEnv& env, int) {
   return env.random ? static_cast<double>(env.random->irandom_range(1, 20)) : 1;
 }
-double pet_offer_level(const G&, LoadEnv&, int n) { return n == 1 ? 1 : n == 2 ? 3 : 10; }
+// An offer adds the levels it shows, which are fixed per offer: 1, 3, 10.
+constexpr double offer_levels(int n) { return n == 1 ? 1 : n == 2 ? 3 : 10; }
+bool offer_level(double& v, int n) { return v == offer_levels(n); }
+double pet_offer_level(const G&, LoadEnv&, int n) { return offer_levels(n); }
 double pet_level(const G&, LoadEnv&, int n) { return n == 5 ? 1 : 0; }
 double pet_power(const G&, LoadEnv&, int n) {
   static constexpr double power[21] = {0, 10, 10, 10, 10, 10, 10, 10, 10, 1, 1,
@@ -212,9 +215,9 @@ std::vector<SaveRow> build_rows() {
       one("FISH", "xpmaxbase", F<&G::fish_xp_max_base>, 10),
       nums("FISH", "owned", 1, 30, A<&G::fish_owned_>, 0, kLevel0),
       nums("PET", "idv", 1, 3, A<&G::pet_ID_vendor_>, pet_offer, index_in<1.0, 20.0>),
-      nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level),
-      nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0),
-      one("PET", "eggs", F<&G::eggs>, 0),
+      nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level, offer_level),
+      nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0, index_in<0.0, 1.0>),
+      one("PET", "eggs", F<&G::eggs>, 0, kLevel0),
       nums("PET", "l", 1, 20, A<&G::pet_level_>, pet_level, kLevel0),
       one("PET", "selected", F<&G::pet_selected>, 0),
       nums("PET", "vslot", 1, 3, A<&G::pet_vendor_slot_>, 0),
