@@ -4,6 +4,7 @@
 #include "frontend/rm_main_menu.h"
 #include "game/game.h"
 #include "game/main_screen.h"
+#include "skills/skill_screen.h"
 #include "state/start_up.h"
 
 namespace fv {
@@ -31,6 +32,7 @@ void register_screens(Game& game) {
   rt.add_screen(create_char_screen());
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
+  add_side_screen(rt, skills_screen());
 }
 
 }  // namespace fv
