@@ -9,6 +9,8 @@ namespace fv {
 namespace {
 
 constexpr Colour kYellow{255, 255, 0};
+// Names longer than a short string: made once, not for every call.
+const std::string kLocked = "skill_icon_locked", kBought = "skill_icon_bought", kCap = "caps_icon_single";
 
 // The effect of one level: the kind's base, or an ultimate node's own, with "%" but for fogrim.
 void effect_text(const GameState& g, int node, std::string& out) {
@@ -27,11 +29,11 @@ void skill_controller::draw() {
   const int sel = static_cast<int>(skill_selected);
   for (int n = 1; n <= kLastSkillNode; ++n) {
     const size_t i = static_cast<size_t>(n);
-    if (level[i] == 0 && skill_available_[i] == 0 && sel != n) d.sprite("skill_icon_locked", 0, icon(n).x, icon(n).y);
+    if (level[i] == 0 && skill_available_[i] == 0 && sel != n) d.sprite(kLocked, 0, icon(n).x, icon(n).y);
   }
   for (int n = 1; n <= kLastSkillNode; ++n) {
     const size_t i = static_cast<size_t>(n);
-    if (level[i] > 0 && skill_available_[i] == 1 && sel != n) d.sprite("skill_icon_bought", 0, icon(n).x, icon(n).y);
+    if (level[i] > 0 && skill_available_[i] == 1 && sel != n) d.sprite(kBought, 0, icon(n).x, icon(n).y);
   }
 }
 
@@ -91,7 +93,7 @@ void skill_draw_hud::draw() {
   if (approx_eq(c->reset_confirm, 0)) {
     line_ = plain_text(c->reset_cost);
     caption(*reset, "RESET", line_);
-    d.sprite("caps_icon_single", 0, reset->x - 28, reset->y + 1);
+    d.sprite(kCap, 0, reset->x - 28, reset->y + 1);
   } else {
     line_ = "RESET";
     caption(*reset, "CONFIRM", line_);
