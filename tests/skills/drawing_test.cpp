@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "art/art.h"
 #include "display/text.h"
 #include "skills_fixture.h"
 
@@ -95,6 +96,8 @@ TEST_F(SkillDrawing, AnUltimateNodeCarriesOneBoughtCoverAtAnyLevelAndTheCentreNo
   EXPECT_FALSE(covered("skill_icon_bought").count(150));
   EXPECT_FALSE(covered("skill_icon_locked").count(150));
   EXPECT_FALSE(covered("skill_icon_locked").count(0));
+  // Everything the screen draws is painted.
+  EXPECT_EQ(art::unpainted(rt()), std::vector<std::string>{});
   // The covers lie one layer in front of the icons, the lines one behind.
   EXPECT_EQ(ctl().depth, icon(1).depth - 1);
   EXPECT_EQ(the<skill_draw_lines>().depth, icon(1).depth + 1);
