@@ -24,6 +24,7 @@ void add_guide_sprites(SpriteCatalog& cat);
 void add_story_sprites(SpriteCatalog& cat);
 void add_village_sprites(SpriteCatalog& cat);
 void add_artifact_sprites(SpriteCatalog& cat);
+void add_skill_sprites(SpriteCatalog& cat);
 void add_pet_sprites(SpriteCatalog& cat);
 
 // A button face with a dark rim and a glossy upper half, for buttons smaller than the common 100x34.

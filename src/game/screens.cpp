@@ -4,6 +4,7 @@
 #include "frontend/rm_main_menu.h"
 #include "game/game.h"
 #include "game/main_screen.h"
+#include "skills/skill_screen.h"
 #include "state/start_up.h"
 #include "village/casino.h"
 #include "village/events_screen.h"
@@ -39,6 +40,7 @@ void register_screens(Game& game) {
   add_side_screen(rt, events_screen());
   add_side_screen(rt, casino_screen());
   add_side_screen(rt, pets_screen());
+  add_side_screen(rt, skills_screen());
 }
 
 }  // namespace fv

@@ -179,21 +179,18 @@ void Runtime::run_drawing() {
   draw_.begin_frame();
   draw_.record().background = background_;
   draw_.record().layers = layers_;
-  // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth.
-  struct Item {
-    double depth;
-    size_t order;
-    Entity* e;
-    int system;
-  };
-  std::vector<Item> items;
-  items.reserve(entities_.size() + 2);
+  // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth,
+  // after the entities of theirs. The list keeps its room from frame to frame.
+  std::vector<DrawItem>& items = draw_items_;
+  items.clear();
   for (size_t i = 0; i < entities_.size(); ++i)
     if (entities_[i]->alive_ && entities_[i]->visible)
       items.push_back({entities_[i]->depth, i, entities_[i].get(), -1});
-  for (const auto& l : particles_.layers()) items.push_back({l.depth, entities_.size(), nullptr, l.system});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-  for (const Item& it : items) {
+  size_t order = entities_.size();
+  for (const auto& l : particles_.layers()) items.push_back({l.depth, order++, nullptr, l.system});
+  std::sort(items.begin(), items.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
+  for (const DrawItem& it : items) {
     if (it.e) {
       if (it.e->alive_) it.e->draw();
     } else {

@@ -203,6 +203,13 @@ class Runtime {
   mutable std::unordered_map<std::string, Entity*> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
+  struct DrawItem {
+    double depth;
+    size_t order;
+    Entity* e;
+    int system;
+  };
+  std::vector<DrawItem> draw_items_;
   std::vector<ScreenDef> screens_;
   std::string screen_, pending_;
   Colour background_ = c_black;

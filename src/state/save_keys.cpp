@@ -69,6 +69,12 @@ bool trophy_tier(double& v, int row) {
 constexpr FixAt kLevel0 = clamp_whole<0.0, kInf>;
 constexpr FixAt kLevel1 = clamp_whole<1.0, kInf>;
 
+// A skill node is bought once; only the six ultimate nodes rise level by level.
+bool skill_node_level(double& v, int node) {
+  const bool ultimate = node == 218 || node == 224 || node == 230 || node == 236 || node == 242 || node == 248;
+  return ultimate ? clamp_whole<0.0, kInf>(v, node) : clamp_whole<0.0, 1.0>(v, node);
+}
+
 SaveRow one(std::string_view sec, std::string_view key, FieldAt f, double def, FixAt fix = nullptr) {
   SaveRow r;
   r.section = sec;
@@ -164,8 +170,8 @@ std::vector<SaveRow> build_rows() {
       one("smith", "dmgmulti", F<&G::smith_dmg_multi>, 1),
       one("smith", "fogrim", F<&G::smith_fogrim>, 0),
       one("smith", "goldmulti", F<&G::smith_gold_multi>, 1),
-      one("SP", "spent", F<&G::SP_spent>, 0),
-      nums("skilltree", "lvl", 0, 290, A<&G::skill_level_tree_>, 0, kLevel0),
+      one("SP", "spent", F<&G::SP_spent>, 0, kLevel0),
+      nums("skilltree", "lvl", 0, 290, A<&G::skill_level_tree_>, 0, skill_node_level),
       one("global", "leaderboards", F<&G::leaderboards>, 1),
       one("global", "dust", F<&G::dust>, 0),
       one("global", "caps", F<&G::caps>, 0),
