@@ -4,6 +4,7 @@
 #include "battle/effects.h"
 #include "frontend/help.h"
 #include "frontend/review.h"
+#include "market/market_panel.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
 
@@ -21,6 +22,8 @@ ScreenDef main_screen() {
   place_bottom_menu(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
+  // The MARKETPLACE tab; its controller raises the V.I.P tier in every battle frame.
+  place_market(s);
   s.place<help_button>(316, 56);
   place_review_prompt(s);
   return s;
