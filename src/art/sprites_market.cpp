@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/palette.h"
+#include "art/sprite_names.h"
 #include "art/sprites.h"
 
 namespace fv::art {
@@ -137,6 +138,35 @@ void paint_vip_banner(Raster& r) {
   r.fill_rect(18, 3, w - 18, 8, pal::white, 0.15);
 }
 
+// A merchant's ware, 24x24: a crate, a basket or a tool by item, banded in the item's colour.
+void paint_ware(Raster& r, int n) {
+  const Colour band = kChestBand[(n - 1) % 6];
+  switch ((n - 1) % 4) {
+    case 0:  // a basket
+      r.ellipse(12, 15, 9, 6, kWood);
+      r.ring(12, 9, 6, 1.5, kWoodDark);
+      r.fill_rect(4, 13, 20, 15, band);
+      break;
+    case 1:  // a cogwheel
+      for (int i = 0; i < 8; ++i) {
+        const double a = kPi * i / 4;
+        r.circle(12 + std::cos(a) * 8, 12 + std::sin(a) * 8, 2.2, band);
+      }
+      r.circle(12, 12, 7.5, band);
+      r.circle(12, 12, 3, pal::ink);
+      break;
+    case 2:  // a boot
+      r.polygon({7, 3, 14, 3, 14, 15, 21, 17, 21, 21, 6, 21}, band);
+      r.fill_rect(6, 19, 21, 21, kWoodDark);
+      break;
+    default:  // a gnome's hat over a crate
+      r.fill_rect(4, 12, 20, 21, kWood);
+      r.polygon({6, 12, 12, 2, 18, 12}, band);
+      break;
+  }
+  r.outline(pal::ink);
+}
+
 void paint_vip_backdrop(Raster& r) {
   const double w = r.width(), h = r.height();
   r.fill_rect(0, 0, w, h, kVelvet);
@@ -201,6 +231,16 @@ void add_market_sprites(SpriteCatalog& cat) {
   add_painted(cat, "cap_fountain", 24, 24, 12, 12, 1, [](Raster& r, int) { paint_vendor_icon(r, 4); });
   add_painted(cat, "bottle", 8, 14, 4, 14, 1, [](Raster& r, int) { paint_bottle(r); });
   add_painted(cat, "caps_conveyor", 360, 10, 180, 0, 1, [](Raster& r, int) { paint_conveyor(r); });
+
+  for (int n = 1; n <= 16; ++n)
+    add_painted(cat, "merchant_icon_" + std::to_string(n), 24, 24, 12, 12, 1,
+                [n](Raster& r, int) { paint_ware(r, n); });
+  // The reward cards show the heroes' own figures of each race.
+  for (int race = 1; race <= kHeroRaces; ++race) {
+    const std::string hero = race == 1 ? std::string(kHero) : std::string(kHero) + std::to_string(race);
+    if (const SpriteInfo* info = cat.find(hero))
+      cat.add("race_ukko_" + std::to_string(race), *info, [&cat, hero](int f) { return cat.paint(hero, f); });
+  }
 
   add_painted(cat, "vip_banner", 260, 34, 130, 0, 1, [](Raster& r, int) { paint_vip_banner(r); });
   add_painted(cat, "vip_arrow_left", 24, 24, 12, 12, 1, [](Raster& r, int) { paint_arrow(r, false); });

@@ -6,6 +6,8 @@
 #include "game/main_screen.h"
 #include "market/caps_fountain.h"
 #include "market/daily.h"
+#include "market/merchant.h"
+#include "market/racial.h"
 #include "market/runes.h"
 #include "market/vip_room.h"
 #include "state/start_up.h"
@@ -39,6 +41,8 @@ void register_screens(Game& game) {
   add_side_screen(rt, runevendor_screen());
   add_side_screen(rt, buycaps_screen());
   add_side_screen(rt, vip_screen());
+  add_side_screen(rt, racialchests_screen());
+  add_side_screen(rt, merchant_screen());
 }
 
 }  // namespace fv
