@@ -25,6 +25,17 @@ std::set<std::string> texts_in(const TempDir& dir, const std::string& name) {
   return out;
 }
 
+// Runs a script of tests/market/scripts through the binary in `dir`.
+void run_script(const TempDir& dir, const std::string& name, int seed) {
+  const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/market/scripts/" + name;
+  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames 300 --seed " +
+                          std::to_string(seed) + " --clock 2026-12-21T10:00:00 --save-dir . --script " +
+                          script + " >out.txt 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+}
+
 TEST(MarketScript, ClaimTierRuneAndFountainThroughTheButtons) {
   TempDir dir;
   {
@@ -34,13 +45,8 @@ TEST(MarketScript, ClaimTierRuneAndFountainThroughTheButtons) {
          << "[loyalty]\ngold=\"4\"\n[vXP]\ncur=\"240\"\nmax=\"250\"\n[merbought]\n6=\"1\"\n"
          << "[captimer]\ncur=\"0\"\n";
   }
-  const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/market/scripts/market_visit.script";
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
-                          " --headless --frames 300 --seed 5 --clock 2026-12-21T10:00:00" +
-                          " --save-dir . --script " + script + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  run_script(dir, "market_visit.script", 5);
+  if (HasFatalFailure()) return;
 
   const auto daily = texts_in(dir, "daily.json");
   EXPECT_TRUE(daily.count("X60")) << "day 5 with the caps item";
@@ -63,6 +69,58 @@ TEST(MarketScript, ClaimTierRuneAndFountainThroughTheButtons) {
   EXPECT_EQ(ini.read_real("global", "caps", -1), 35);
   EXPECT_EQ(ini.read_real("rune", "lvl1", -1), 1);
   EXPECT_EQ(ini.read_real("rune", "tokensbnk", -1), 1);
+}
+
+std::string screen_in(const TempDir& dir, const std::string& name) {
+  std::ifstream f(dir.file(name));
+  if (!f) return "";
+  return nlohmann::json::parse(f)["screen"].get<std::string>();
+}
+
+TEST(MarketScript, MerchantItemsAPremiumChestAndAFreeRespecThroughTheButtons) {
+  TempDir dir;
+  {
+    std::ofstream save(dir.file("saves1.ini"));
+    save << "[global]\ncaps=\"630\"\n";
+  }
+  run_script(dir, "chests_and_merchant.script", 9);
+  if (HasFatalFailure()) return;
+
+  const auto merchant = texts_in(dir, "merchant.json");
+  EXPECT_TRUE(merchant.count("PAGE 1/2"));
+  EXPECT_TRUE(merchant.count("BUY ALL TO UNLOCK PAGE 2"));
+  EXPECT_EQ(screen_in(dir, "pour.json"), "racialchests");
+  EXPECT_TRUE(texts_in(dir, "pour.json").count("FREE"));
+  EXPECT_EQ(screen_in(dir, "party.json"), "create_char");
+
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(dir.file("saves1.ini"));
+  EXPECT_EQ(ini.read_real("global", "caps", -1), 120);
+  EXPECT_EQ(ini.read_real("merbought", "1", -1), 1);
+  EXPECT_EQ(ini.read_real("merbought", "2", -1), 0);
+  EXPECT_EQ(ini.read_real("merbought", "3", -1), 1);
+  EXPECT_EQ(ini.read_real("free", "respec", -1), 0);
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(ini.read_real("race", "lvl" + std::to_string(r), -1), 1) << r;
+    EXPECT_EQ(ini.read_real("race", "xp" + std::to_string(r), -1), 0) << r;
+  }
+  double held = 0;
+  int rolled = 0;
+  for (int r = 5; r <= 16; ++r) {
+    const double level = ini.read_real("race", "lvl" + std::to_string(r), -1);
+    const double xp = ini.read_real("race", "xp" + std::to_string(r), -1);
+    if (level == 0) {
+      EXPECT_EQ(xp, 0) << r;
+      continue;
+    }
+    EXPECT_LE(r, 12) << "a premium chest rolls races 5 to 12";
+    EXPECT_EQ(level, 2) << r;
+    held += xp + 20;
+    ++rolled;
+  }
+  EXPECT_GE(rolled, 1);
+  EXPECT_EQ(held, 80);
 }
 
 }  // namespace

@@ -258,6 +258,33 @@ TEST_F(Racial, TheRevealDimsShowsItsCardsAndTurnsItsGlows) {
   EXPECT_FALSE(the("race_reward_2").visible);
 }
 
+TEST_F(Racial, FreeRespecShowsOnlyWhileHeldAndTheXpBarStopsAtFull) {
+  gs().free_respecs = 0;
+  game.run(1);
+  EXPECT_FALSE(drew("RESPEC"));
+  tap("free_respec");
+  EXPECT_EQ(rt().screen(), "racialchests");
+
+  // Experience far past the need (an old save): the bar is full, not five times over.
+  xp(1) = 100;
+  gs().chests_1 = 1;
+  open_chest(1, {1, 1, 1, 1});
+  double bar = -1;
+  for (const DrawCall& c : game.frame_record().calls)
+    if (c.kind == DrawCall::Kind::sprite && c.name == "HB_bosstimer") bar = c.xscale;
+  EXPECT_DOUBLE_EQ(bar, 1.5);
+
+  // NEW stands over the card, centred on the point its glow turns about.
+  finish_and_close();
+  gs().chests_1 = 1;
+  open_chest(1, {100, 1, 1, 6});
+  const DrawCall* mark = text("NEW");
+  ASSERT_NE(mark, nullptr);
+  const Entity& c = the("race_reward_1");
+  EXPECT_DOUBLE_EQ(mark->x, c.x);
+  EXPECT_DOUBLE_EQ(mark->y, c.y - 16);
+}
+
 TEST_F(Racial, TheNewBannerPulsesInANineteenFrameCycle) {
   std::vector<double> scales;
   for (int i = 0; i < 40; ++i) {
