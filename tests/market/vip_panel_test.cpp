@@ -1,6 +1,7 @@
 // The MARKETPLACE tab and the V.I.P tier-up its controller runs in every battle frame.
 #include "market/market_fixture.h"
 #include "market/market_panel.h"
+#include "menu/marks.h"
 
 namespace fv::testing {
 namespace {
@@ -124,6 +125,22 @@ TEST_F(MarketPanel, ThePageShowsAndTakesTapsOnlyWhileTheTabIsUp) {
   game.release(icon.x, icon.y - 213.0 / 5);
   game.run(1);
   EXPECT_EQ(rt().screen(), "runevendor");
+}
+
+TEST_F(MarketPanel, TheWaitingMarksStandOverTheDailyAndChestButtons) {
+  gs().tutorial_finished = 1;
+  gs().daily_timer_cur = 0;
+  gs().chest_1_timer_cur = 0;
+  battle();
+  open_tab();
+  game.run(1);
+  const Entity& daily = first<huutomerkki_daily>();
+  const Entity& chest = first<huutomerkki_daily_chest>();
+  EXPECT_TRUE(daily.visible);
+  EXPECT_DOUBLE_EQ(daily.x, the("market_button_1").x);
+  EXPECT_DOUBLE_EQ(daily.y, the("market_button_1").y - 28);
+  EXPECT_DOUBLE_EQ(chest.x, the("market_button_3").x);
+  EXPECT_DOUBLE_EQ(chest.y, the("market_button_3").y - 28);
 }
 
 TEST_F(MarketPanel, TheLinesShowTierNineWithItsNeed) {
