@@ -11,6 +11,9 @@
 #include "market/runes.h"
 #include "market/vip_room.h"
 #include "state/start_up.h"
+#include "village/casino.h"
+#include "village/events_screen.h"
+#include "village/fish_pond.h"
 
 namespace fv {
 
@@ -43,6 +46,9 @@ void register_screens(Game& game) {
   add_side_screen(rt, vip_screen());
   add_side_screen(rt, racialchests_screen());
   add_side_screen(rt, merchant_screen());
+  add_side_screen(rt, fish_screen());
+  add_side_screen(rt, events_screen());
+  add_side_screen(rt, casino_screen());
 }
 
 }  // namespace fv

@@ -28,8 +28,6 @@ TEST_F(MarketArtTest, TheTabAndEveryVendorScreenDrawOnlyPaintedSprites) {
   tap("racial_button_5");
   game.run(3);
   collect();
-  // The rarity glows are the artifacts' art; their painter lands with the artifacts.
-  missing.erase("big_arti_tausta");
   std::string list;
   for (const std::string& n : missing) list += n + " ";
   EXPECT_TRUE(missing.empty()) << list;
