@@ -4,6 +4,12 @@
 #include "frontend/rm_main_menu.h"
 #include "game/game.h"
 #include "game/main_screen.h"
+#include "market/caps_fountain.h"
+#include "market/daily.h"
+#include "market/merchant.h"
+#include "market/racial.h"
+#include "market/runes.h"
+#include "market/vip_room.h"
 #include "skills/skill_screen.h"
 #include "state/start_up.h"
 #include "village/casino.h"
@@ -36,6 +42,12 @@ void register_screens(Game& game) {
   rt.add_screen(create_char_screen());
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
+  add_side_screen(rt, dailyrewards_screen());
+  add_side_screen(rt, runevendor_screen());
+  add_side_screen(rt, buycaps_screen());
+  add_side_screen(rt, vip_screen());
+  add_side_screen(rt, racialchests_screen());
+  add_side_screen(rt, merchant_screen());
   add_side_screen(rt, fish_screen());
   add_side_screen(rt, events_screen());
   add_side_screen(rt, casino_screen());

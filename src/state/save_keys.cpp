@@ -67,6 +67,11 @@ bool trophy_tier(double& v, int row) {
 }
 
 constexpr FixAt kLevel0 = clamp_whole<0.0, kInf>;
+// Entries that belong to no race and stay 0.
+bool always_zero(double& v, int) {
+  v = 0;
+  return true;
+}
 constexpr FixAt kLevel1 = clamp_whole<1.0, kInf>;
 
 // A skill node is bought once; only the six ultimate nodes rise level by level.
@@ -328,8 +333,9 @@ std::vector<SaveRow> build_rows() {
       one("h2", "rank", F<&G::helper2_rank>, 0, clamp_whole<0.0, 5.0>),
       nums("racesel", "", 1, 4, A<&G::race_selected_>, party_race, index_in<1.0, 16.0>),
       nums("classsel", "", 1, 4, A<&G::class_selected_>, party_class, index_in<1.0, 12.0>),
-      nums("race", "lvl", 1, 17, A<&G::race_level_>, race_level, kLevel0),
-      one("race", "lvl0", [](G& g, int, int) -> double& { return g.race_level_[0]; }, 0, kLevel0),
+      nums("race", "lvl", 1, 16, A<&G::race_level_>, race_level, clamp_whole<0.0, 6.0>),
+      one("race", "lvl17", [](G& g, int, int) -> double& { return g.race_level_[17]; }, 0, always_zero),
+      one("race", "lvl0", [](G& g, int, int) -> double& { return g.race_level_[0]; }, 0, always_zero),
       nums("race", "xp", 1, 16, A<&G::race_xp_cur_>, 0),
       nums("class", "lvl", 0, 13, A<&G::class_level_>, class_level, kLevel0),
       nums("class", "xp", 1, 16, A<&G::class_xp_cur_>, 0),
