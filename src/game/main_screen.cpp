@@ -6,6 +6,7 @@
 #include "frontend/review.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
+#include "trophies/achievements.h"
 
 namespace fv {
 
@@ -23,6 +24,9 @@ ScreenDef main_screen() {
   place_prestige(s);
   s.place<help_button>(316, 56);
   place_review_prompt(s);
+  // Tiers are claimed after every update that raises a counter in this frame; its banner lies
+  // over the whole battle.
+  place_achievements(s);
   return s;
 }
 

@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "game/main_screen.h"
 #include "state/start_up.h"
+#include "trophies/achievements.h"
+#include "trophies/trophy_room.h"
 
 namespace fv {
 
@@ -12,8 +14,12 @@ const char* first_screen_name() { return "boot"; }
 
 namespace {
 
-// Every side screen is registered here, so what all of them carry is placed in one spot.
-void add_side_screen(Runtime& rt, ScreenDef s) { rt.add_screen(std::move(s)); }
+// Every side screen is registered here, so what all of them carry is placed in one spot: the
+// awarding pass with its banner.
+void add_side_screen(Runtime& rt, ScreenDef s) {
+  place_achievements(s);
+  rt.add_screen(std::move(s));
+}
 
 }  // namespace
 
@@ -28,9 +34,12 @@ void register_screens(Game& game) {
 
   rt.add_screen(intro_screen());
   rt.add_screen(main_menu_screen());
-  rt.add_screen(create_char_screen());
+  ScreenDef party = create_char_screen();
+  place_achievements(party);
+  rt.add_screen(std::move(party));
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
+  add_side_screen(rt, trophy_screen());
 }
 
 }  // namespace fv
