@@ -6,6 +6,7 @@
 #include "game/main_screen.h"
 #include "state/start_up.h"
 #include "trophies/achievements.h"
+#include "trophies/records.h"
 #include "trophies/trophy_room.h"
 
 namespace fv {
@@ -40,6 +41,7 @@ void register_screens(Game& game) {
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
   add_side_screen(rt, trophy_screen());
+  add_side_screen(rt, records_screen());
 }
 
 }  // namespace fv

@@ -6,6 +6,7 @@
 #include "display/text.h"
 #include "runtime/approx.h"
 #include "trophies/achievements.h"
+#include "trophies/exit_caption.h"
 
 namespace fv {
 
@@ -123,20 +124,7 @@ void trophy_controller::draw() {
   d.set_valign(VAlign::top);
   draw_text_outlined(d, 78, 16, "\"DAMN YOU ARE PRO!\" -The Trophy Room Manager", kYellow);
 
-  if (back) {
-    // All four black copies of both lines first, then both lines in white.
-    d.set_halign(HAlign::center);
-    for (const auto& [text, y] : {std::pair{"EXIT", back->y - 12}, std::pair{"ROOM", back->y}}) {
-      d.set_colour(c_black);
-      d.text(back->x - 1, y, text);
-      d.text(back->x + 1, y, text);
-      d.text(back->x, y - 1, text);
-      d.text(back->x, y + 1, text);
-    }
-    d.set_colour(c_white);
-    d.text(back->x, back->y - 12, "EXIT");
-    d.text(back->x, back->y, "ROOM");
-  }
+  if (back) draw_exit_caption(d, back->x, back->y, "EXIT", "ROOM");
 
   for (int k = 1; k <= kTrophyRows; ++k) {
     const trophy_figure* f = figure(k);

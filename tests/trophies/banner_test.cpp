@@ -58,7 +58,7 @@ TEST(Banner, ThePassStandsOnceOnTheBattlePartyAndSideScreensOnly) {
     open(t, s);
     EXPECT_EQ(t.rt().count<achievement_controller>(), 0) << s;
   }
-  for (const char* s : {"main", "create_char", "help", "trophy"}) {
+  for (const char* s : {"main", "create_char", "help", "trophy", "records"}) {
     open(t, s);
     EXPECT_EQ(t.rt().count<achievement_controller>(), 1) << s;
   }
