@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runtime/random.h"
+#include "support/test_game.h"
 #include "state/resets.h"
 #include "trophies/achievements.h"
 #include "trophies/trophy_table.h"
@@ -221,6 +223,26 @@ TEST(AwardingPass, EveryRowReadsItsOwnCounter) {
   g.jackpot_won = 1;
   award_pass(g);
   EXPECT_EQ(g.casino_tokens, 50);
+}
+
+TEST(AwardingPass, ADamagedSaveLoadsLevelsInRangeAndClaimsAsZeroOrOne) {
+  testing::TempDir dir;
+  std::ofstream(dir.file("saves1.ini"))
+      << "[trophy]\nlvl3=\"9\"\nlvl20=\"-2\"\nlvl21=\"1\"\nclaimed11=\"7\"\nclaimed12=\"1\"\n"
+      << "claimed_20=\"0.5\"\nclaimed_21=\"1\"\n[trophybfr]\n4=\"nan\"\n";
+  testing::TestGameOptions o;
+  o.save_dir = dir.path();
+  testing::TestGame t(o);
+  ASSERT_TRUE(t.run_until_screen("intro"));
+  const GameState& g = t.gs();
+  EXPECT_EQ(g.trophy_lvl_[3], 5);
+  EXPECT_EQ(g.trophy_lvl_[20], 0);
+  EXPECT_EQ(g.trophy_lvl_[21], 1);
+  EXPECT_EQ(g.trophy_claimed_[1][1], 0);
+  EXPECT_EQ(g.trophy_claimed_[1][2], 1);
+  EXPECT_EQ(g.trophy_claimed_[20][1], 0);
+  EXPECT_EQ(g.trophy_claimed_[21][1], 1);
+  EXPECT_EQ(g.trophylvlbefore_[4], 0);
 }
 
 TEST(TrophyTexts, TheRoomsLinesFollowTheirRule) {
