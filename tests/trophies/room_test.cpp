@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/art.h"
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "state/save_file.h"
@@ -200,6 +201,23 @@ TEST(TrophyRoom, TheExitReturnsToAFreshWaveAndTheRoomsAutosaveKeepsTheSeenLevels
   EXPECT_EQ(t.gs().max_enemies_per_wave, 1);
   EXPECT_EQ(t.gs().enemies_killed_per_wave, 0);
   EXPECT_TRUE(t.rt().particles().system_exists(static_cast<int>(t.gs().battle_particle_system)));
+}
+
+TEST(TrophyRoom, BothRoomsAndTheBannerDrawOnlyPaintedArt) {
+  TestGame t;
+  t.gs().trophy_lvl_[2] = 5;
+  t.gs().trophy_lvl_[30] = 1;
+  t.gs().playtime = 21600;  // a banner with its art
+  for (const char* screen : {"trophy", "records"}) {
+    t.rt().goto_screen(screen);
+    t.run(3);
+    ASSERT_EQ(t.rt().screen(), screen);
+    EXPECT_TRUE(art::unpainted(t.rt()).empty()) << screen;
+    if (std::string(screen) == "trophy") EXPECT_TRUE(t.drew_sprite("trophy_6"));  // the banner's
+  }
+  EXPECT_TRUE(t.rt().sprites().has_painter("trophy_room_bg"));
+  EXPECT_EQ(t.rt().sprites().find("trophy_15")->frames, 5);
+  EXPECT_EQ(t.rt().sprites().find("trophy_16")->frames, 1);
 }
 
 }  // namespace
