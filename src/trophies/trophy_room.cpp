@@ -66,7 +66,9 @@ void trophy_figure::create() {
 void trophy_cursor::create() {
   sprite = "trophy_cursor";
   image_speed = 0.4;
-  depth = -1;  // one step in front of the figures
+  // One step in front of the figures, which the layout creates first.
+  const trophy_k<1>* first = rt().first<trophy_k<1>>();
+  depth = (first ? first->depth : 0) - 1;
 }
 
 void trophy_back::create() {
