@@ -8,6 +8,9 @@
 #include "trophies/achievements.h"
 #include "trophies/records.h"
 #include "trophies/trophy_room.h"
+#include "village/casino.h"
+#include "village/events_screen.h"
+#include "village/fish_pond.h"
 
 namespace fv {
 
@@ -42,6 +45,9 @@ void register_screens(Game& game) {
   add_side_screen(rt, help_screen());
   add_side_screen(rt, trophy_screen());
   add_side_screen(rt, records_screen());
+  add_side_screen(rt, fish_screen());
+  add_side_screen(rt, events_screen());
+  add_side_screen(rt, casino_screen());
 }
 
 }  // namespace fv

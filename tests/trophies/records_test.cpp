@@ -110,11 +110,12 @@ TEST(RecordList, NineSectionsStandAtTheirOffsets) {
 
 TEST(RecordsPage, TheArtifactTotalsShowTheUnitAloneInTheFirstFrame) {
   TestGame t;
+  open_records(t);
+  // Set once the battle, which works the totals out from the artifacts, is left.
   t.gs().arti_melee_bonus_total = 2000;
   t.gs().arti_gold_bonus_total = 200;
   t.gs().arti_hitpoints_bonus_total = 50;
   t.gs().monsters_killed = 41;
-  open_records(t);
   t.run(1);
   EXPECT_EQ(drawn_value(t, "ARTIFACT STATS", "MELEE DAMAGE"), "%");
   EXPECT_EQ(drawn_value(t, "ARTIFACT STATS", "RANGED DAMAGE"), "%");

@@ -1,6 +1,7 @@
 // The trophy room and the hall of records driven through the fogrim binary by headless
-// scripts: the battle claims what a save has earned, the room shows it and its autosave keeps
-// what was looked at; the records page shows a long-played save, scrolls, springs back and leaves.
+// scripts through the village panel: the battle claims what a save has earned, the room shows it
+// and its autosave keeps what was looked at; the records page shows a long-played save, scrolls,
+// springs back and leaves.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
