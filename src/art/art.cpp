@@ -24,6 +24,7 @@ void install(Runtime& rt) {
   add_guide_sprites(rt.sprites());
   add_story_sprites(rt.sprites());
   add_market_sprites(rt.sprites());
+  add_trophy_sprites(rt.sprites());
   add_village_sprites(rt.sprites());
   add_artifact_sprites(rt.sprites());
   add_pet_sprites(rt.sprites());

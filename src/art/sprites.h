@@ -23,6 +23,7 @@ void add_party_sprites(SpriteCatalog& cat);
 void add_guide_sprites(SpriteCatalog& cat);
 void add_story_sprites(SpriteCatalog& cat);
 void add_market_sprites(SpriteCatalog& cat);
+void add_trophy_sprites(SpriteCatalog& cat);
 void add_village_sprites(SpriteCatalog& cat);
 void add_artifact_sprites(SpriteCatalog& cat);
 void add_skill_sprites(SpriteCatalog& cat);

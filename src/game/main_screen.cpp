@@ -8,6 +8,7 @@
 #include "market/market_panel.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
+#include "trophies/achievements.h"
 #include "village/pet_companion.h"
 #include "village/village_panel.h"
 
@@ -35,6 +36,9 @@ ScreenDef main_screen() {
   place_artifacts(s);
   s.place<help_button>(316, 56);
   place_review_prompt(s);
+  // Tiers are claimed after every update that raises a counter in this frame; its banner lies
+  // over the whole battle.
+  place_achievements(s);
   return s;
 }
 

@@ -12,6 +12,9 @@
 #include "market/vip_room.h"
 #include "skills/skill_screen.h"
 #include "state/start_up.h"
+#include "trophies/achievements.h"
+#include "trophies/records.h"
+#include "trophies/trophy_room.h"
 #include "village/casino.h"
 #include "village/events_screen.h"
 #include "village/fish_pond.h"
@@ -23,8 +26,12 @@ const char* first_screen_name() { return "boot"; }
 
 namespace {
 
-// Every side screen is registered here, so what all of them carry is placed in one spot.
-void add_side_screen(Runtime& rt, ScreenDef s) { rt.add_screen(std::move(s)); }
+// Every side screen is registered here, so what all of them carry is placed in one spot: the
+// awarding pass with its banner.
+void add_side_screen(Runtime& rt, ScreenDef s) {
+  place_achievements(s);
+  rt.add_screen(std::move(s));
+}
 
 }  // namespace
 
@@ -39,7 +46,9 @@ void register_screens(Game& game) {
 
   rt.add_screen(intro_screen());
   rt.add_screen(main_menu_screen());
-  rt.add_screen(create_char_screen());
+  ScreenDef party = create_char_screen();
+  place_achievements(party);
+  rt.add_screen(std::move(party));
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
   add_side_screen(rt, dailyrewards_screen());
@@ -48,6 +57,8 @@ void register_screens(Game& game) {
   add_side_screen(rt, vip_screen());
   add_side_screen(rt, racialchests_screen());
   add_side_screen(rt, merchant_screen());
+  add_side_screen(rt, trophy_screen());
+  add_side_screen(rt, records_screen());
   add_side_screen(rt, fish_screen());
   add_side_screen(rt, events_screen());
   add_side_screen(rt, casino_screen());

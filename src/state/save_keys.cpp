@@ -120,6 +120,11 @@ SaveRow grid(std::string_view sec, std::string_view prefix, int a, int b, int c,
   r.last2 = d;
   return r;
 }
+// A flag is 0 or 1; anything else loads as 0.
+SaveRow flags(SaveRow r) {
+  r.fix = index_in<0.0, 1.0>;
+  return r;
+}
 SaveRow written_only(SaveRow r) {
   r.read = false;
   return r;
@@ -216,8 +221,9 @@ std::vector<SaveRow> build_rows() {
       one("gold", "cratesbroken", F<&G::golden_crates_broke>, 0),
       nums("trophybfr", "", 1, 35, A<&G::trophylvlbefore_>, 0, trophy_tier),
       nums("trophy", "lvl", 1, 35, A<&G::trophy_lvl_>, 0, trophy_tier),
-      grid("trophy", "claimed", 1, 15, 1, 5, A2<&G::trophy_claimed_>),
-      nums("trophy", "claimed_", 16, 35, [](G& g, int n, int) -> double& { return g.trophy_claimed_[n][1]; }, 0),
+      flags(grid("trophy", "claimed", 1, 15, 1, 5, A2<&G::trophy_claimed_>)),
+      nums("trophy", "claimed_", 16, 35, [](G& g, int n, int) -> double& { return g.trophy_claimed_[n][1]; }, 0,
+           index_in<0.0, 1.0>),
       one("snd", "on", F<&G::sound>, 1),
       one("sfx", "on", F<&G::sfx>, 1),
       one("CASINO", "lastwin", F<&G::last_win>, 5),
