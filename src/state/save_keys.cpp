@@ -45,6 +45,11 @@ bool clamp_whole(double& v, int) {
   return true;
 }
 template <double Lo, double Hi>
+bool clamp_real(double& v, int) {
+  v = v < Lo ? Lo : v > Hi ? Hi : v;
+  return true;
+}
+template <double Lo, double Hi>
 bool index_in(double& v, int) {
   return v == std::floor(v) && v >= Lo && v <= Hi;
 }
@@ -303,7 +308,8 @@ std::vector<SaveRow> build_rows() {
       nums("arti", "rarity", 1, 20, A<&G::arti_rarity_>, 0, index_in<0.0, 6.0>),
       nums("arti", "prefix", 1, 20, A<&G::arti_prefix_>, 0, index_in<0.0, 10.0>),
       nums("arti", "suffix", 1, 20, A<&G::arti_suffix_>, 0, index_in<0.0, 11.0>),
-      one("game", "speed", F<&G::game_speed>, [](const G& g, LoadEnv&, int) { return g.game_speed_base; }),
+      one("game", "speed", F<&G::game_speed>, [](const G& g, LoadEnv&, int) { return g.game_speed_base; },
+          clamp_real<1.0, kHighestGameSpeed>),
       one("artislots", "open", F<&G::arti_slots_open>,
           [](const G& g, LoadEnv&, int) { return g.arti_slots_open_base; }, clamp_whole<4.0, 20.0>),
       one("max", "stage", F<&G::max_stage>, 1, clamp_whole<1.0, 1500.0>),
