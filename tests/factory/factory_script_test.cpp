@@ -119,6 +119,10 @@ TEST(FactoryScript, AVisitPumpsClaimsHiresAndTheIdleShareFollowsAfterTimeAway) {
   EXPECT_EQ(saved(dir, "SHELTER", "bucketful0"), 15);
   EXPECT_EQ(saved(dir, "SHELTER", "bucketful1"), 1);
   EXPECT_EQ(saved(dir, "SHELTER", "mpstot"), 0.5);
+  // The spare saved prices, computed on every factory frame.
+  EXPECT_EQ(saved(dir, "SHELTER", "milksell"), 4);
+  EXPECT_EQ(saved(dir, "SHELTER", "carcost"), 3423);
+  EXPECT_EQ(saved(dir, "SHELTER", "h4powercost"), 130);
   // 5,000,000 - 4,940,335 for pump 5 + 50 from the bucket - 100 for helper 1 + 360 idle. The gap
   // also holds the frames since the clocks' last stamp (under a second, 0.05 vapor), and a tick
   // on the battle screen before the save may add 0.05.
