@@ -40,8 +40,9 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.additive = state.additive;
 }
 
-DrawCall Draw::text_call(double x, double y, const std::string& t) const {
-  DrawCall c;
+// Built in place, as sprites are: texts are the other half of a frame's calls.
+DrawCall& Draw::add_text(double x, double y, const std::string& t) {
+  DrawCall& c = record_.calls.emplace_back();
   c.kind = DrawCall::Kind::text;
   c.name = t;
   c.font = state.font;
@@ -53,13 +54,12 @@ DrawCall Draw::text_call(double x, double y, const std::string& t) const {
   return c;
 }
 
-void Draw::text(double x, double y, const std::string& t) { record_.calls.push_back(text_call(x, y, t)); }
+void Draw::text(double x, double y, const std::string& t) { add_text(x, y, t); }
 
 void Draw::text_transformed(double x, double y, const std::string& t, double xscale,
                             double yscale, double angle) {
-  DrawCall c = text_call(x, y, t);
+  DrawCall& c = add_text(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
@@ -70,11 +70,10 @@ void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colo
 void Draw::text_transformed_colour(double x, double y, const std::string& t, double xscale,
                                    double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                    Colour c4, double alpha) {
-  DrawCall c = text_call(x, y, t);
+  DrawCall& c = add_text(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
   c.colours = {c1, c2, c3, c4};
   c.alpha = alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {

@@ -113,7 +113,7 @@ class Draw {
   const FrameRecord& record() const { return record_; }
 
  private:
-  DrawCall text_call(double x, double y, const std::string& t) const;
+  DrawCall& add_text(double x, double y, const std::string& t);
   std::shared_ptr<const FontMetrics> metrics_;
   FrameRecord record_;
 };
