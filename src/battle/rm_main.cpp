@@ -275,12 +275,7 @@ void rm_main::post_scores() {
   if (board.signed_in()) board.sign_in();
   // Scores go out only for a signed-in player.
   if (!board.signed_in()) return;
-  double artifacts = 0, pets = 0;
-  for (int i = 1; i <= 20; ++i) artifacts += g.arti_level_[i], pets += g.pet_level_[i];
-  board.post(boards::best_stage, g.max_stage);
-  board.post(boards::artifact_levels, artifacts);
-  board.post(boards::factory_prestige, g.shelter_prestige_level);
-  board.post(boards::pet_levels, pets);
+  boards::post_scores(g, board);
 }
 
 void rm_main::on_alarm(int i) {
