@@ -9,6 +9,7 @@
 #include "factory/shelter_parts.h"
 #include "factory/workers.h"
 #include "runtime/approx.h"
+#include "village/activity_frame.h"
 
 namespace fv {
 
@@ -34,13 +35,7 @@ void shelter_controller::draw_hint() {
   draw_text_outlined_scaled(d, kHintX, kHintY, "TAP HERE TO FILL THE BUCKET!", light_green, sizet);
 }
 
-void shelter_controller::draw_top_bar() {
-  Draw& d = rt().draw();
-  d.set_colour(c_black);
-  d.set_alpha(0.4);
-  d.rectangle(0, 0, 360, 22, false);
-  d.set_alpha(1);
-}
+void shelter_controller::draw_top_bar() { draw_top_bar_back(rt().draw()); }
 
 void shelter_controller::draw_rates() {
   GameState& g = gs();
@@ -51,13 +46,7 @@ void shelter_controller::draw_rates() {
   else if (approx_eq(g.shelter_cows, 4))
     g.milk_per_sec_total = g.milk_per_sec_h1 + g.milk_per_sec_h2 + g.milk_per_sec_h3;
 
-  d.set_font("main_font");
-  d.set_valign(VAlign::top);
-  d.set_colour(c_white);
-  d.set_halign(HAlign::left);
-  d.text(6, 4, "VAPOR: " + g.draw_milk);
-  d.set_halign(HAlign::right);
-  d.text(340, 4, "VAPOR/S: " + g.draw_milk_per_sec_total);
+  draw_top_bar_texts(d, 6, "VAPOR: " + g.draw_milk, "VAPOR/S: " + g.draw_milk_per_sec_total);
   text(d, 340, 30, "Idle production rate 10%", light_green, "small_font", HAlign::right);
 
   for (int n = 1; n <= 3; ++n) {

@@ -1,5 +1,6 @@
-// Visits to the factory driven through the fogrim binary by headless scripts, read back from
-// the save file the battle screen's Back key writes.
+// Visits to the factory from the battle screen through the village, driven through the fogrim
+// binary by headless scripts and read back from
+// the dumps and the save file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,7 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "support/dumps.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -37,12 +39,6 @@ double saved(const TempDir& dir, const char* section, const char* key) {
   IniFile ini(fs);
   ini.open(dir.file("saves1.ini"));
   return ini.read_real(section, key, -1);
-}
-
-nlohmann::json load_dump(const TempDir& dir, const std::string& name) {
-  std::ifstream f(dir.file(name));
-  if (!f) return nullptr;
-  return nlohmann::json::parse(f);
 }
 
 const nlohmann::json* entity(const nlohmann::json& dump, const std::string& kind) {
@@ -112,7 +108,7 @@ TEST(FactoryScript, TheRowsStrokesHintAndQuickBuyOfAWorkedFactory) {
 
 TEST(FactoryScript, AVisitPumpsClaimsHiresAndTheIdleShareFollowsAfterTimeAway) {
   TempDir dir;
-  ASSERT_TRUE(run_script(dir, "[SHELTER]\nmilk=\"5000000\"\ncow1lvl=\"4\"\n", "factory_visit.script", 600));
+  ASSERT_TRUE(run_script(dir, "[SHELTER]\nmilk=\"5000000\"\ncow1lvl=\"4\"\n", "factory_visit.script", 620));
   EXPECT_EQ(saved(dir, "SHELTER", "cow1lvl"), 5);
   EXPECT_EQ(saved(dir, "SHELTER", "cows"), 2);
   EXPECT_EQ(saved(dir, "SHELTER", "fishbaits"), 1);
