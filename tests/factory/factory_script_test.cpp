@@ -1,6 +1,5 @@
 // Visits to the factory from the battle screen through the village, driven through the fogrim
-// binary by headless scripts and read back from
-// the dumps and the save file.
+// binary by headless scripts and read back from the dumps and the save file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
