@@ -130,13 +130,14 @@ bool is_complete_save(const std::string& text) {
 }
 
 namespace {
-bool write_whole(Game& game, const char* name) {
-  return game.rt.files().write_atomic(game.save_path(name), save_text(game.gs));
+bool write_whole(Game& game, const char* name, Flush flush) {
+  return game.rt.files().write_atomic(game.save_path(name), save_text(game.gs), flush);
 }
 }  // namespace
 
-bool save(Game& game) { return write_whole(game, kSaveFile); }
+bool save(Game& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
 
-bool savetemp(Game& game) { return write_whole(game, kTempSaveFile); }
+// The temporary file is only read back and checked whole before the copy, which is flushed.
+bool savetemp(Game& game) { return write_whole(game, kTempSaveFile, Flush::none); }
 
 }  // namespace fv
