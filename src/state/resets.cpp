@@ -107,6 +107,8 @@ void reset(GameState& gs, Random& random) {
   for (int s = 1; s <= 3; ++s) gs.party_perk_[s] = gs.race_selected_actual_[s];
 
   gs.game_speed = 1;
+  // A reveal left open by Back would otherwise reopen over the new game.
+  gs.buying_arti = 0;
 }
 
 bool developer_reset(Game& game) {
