@@ -1,7 +1,8 @@
 // Cost of the battle screen: one whole frame with a party of three fighting (goal: well under
 // 1 ms, a thirtieth of the frame budget), and the bonus pass that runs in every battle frame.
 // The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
-// floating texts flying, every drawing step recorded (goal: 33 us a frame or less).
+// floating texts flying, every drawing step recorded (goal: 33 us a frame or less), also with
+// the ARTIFACTS tab open and a reveal showing.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "battle/enemy.h"
 #include "bench_support.h"
 #include "game/game.h"
+#include "menu/menu_controller.h"
+#include "menu/panel.h"
 #include "runtime/clock.h"
 
 namespace {
@@ -36,10 +39,9 @@ void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
-  Folder dir;
-  fv::Game game(options(dir));
-  game.boot();
+// Three heroes against a wave of three at stage 1000, fighting in their steady mix of strikes
+// and floating texts; false when the wave did not come to a stand.
+bool stand_wave_of_three(fv::Game& game) {
   fv::GameState& g = game.gs;
   g.cows = 3;
   g.stage = g.max_stage = 1000;
@@ -61,14 +63,22 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
     keep_standing(game);
     game.rt.frame();
   }
-  if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) return false;
   // Let the fight settle into its steady mix of strikes and floating texts.
   for (int i = 0; i < 300; ++i) {
     keep_standing(game);
     game.rt.frame();
+  }
+  return true;
+}
+
+void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  game.boot();
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
   }
   for (auto _ : state) {
     keep_standing(game);
@@ -78,6 +88,45 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+
+// The same fight with the ARTIFACTS tab open on twenty artifacts and a reveal showing (goal: the
+// frame stays at 33 us or less).
+void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  game.boot();
+  fv::GameState& g = game.gs;
+  g.max_stage = 1000;
+  g.arti_slots_open = g.arti_owned = 20;
+  for (int n = 1; n <= 20; ++n) {
+    g.arti_id_[n] = (n % 3) * 1000 + 1 + n % 10;
+    g.arti_rarity_[n] = 1 + n % 6;
+    g.arti_level_[n] = n;
+    g.arti_prefix_[n] = 1 + n % 10;
+    g.arti_suffix_[n] = 1 + n % 11;
+  }
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  g.GUI_selected = 4;
+  if (auto* panel = game.rt.first<fv::menu_tausta>()) panel->y = fv::kPanelOpenY;
+  g.buying_arti = 1;
+  for (int i = 0; i < 30; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  if (g.menu_open != 1 || g.buying_arti != 1) {
+    state.SkipWithError("the tab or the reveal did not stay open");
+    return;
+  }
+  for (auto _ : state) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+}
+BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
 
 void BM_AggregateBonuses(benchmark::State& state) {
   Folder dir;
