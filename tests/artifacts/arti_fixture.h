@@ -88,6 +88,13 @@ class ArtiTest : public ::testing::Test {
     return found;
   }
   const DrawCall* text(const std::string& t) const { return game.last_text(t); }
+  // The opacity of the reveal's darkening over the whole screen in the last frame, or -1.
+  double darkening() const {
+    double a = -1;
+    for (const DrawCall& c : game.frame_record().calls)
+      if (c.kind == DrawCall::Kind::rect && c.x2 == 360 && c.y2 == 640) a = c.alpha;
+    return a;
+  }
 
   TestGame game;
 };

@@ -291,7 +291,12 @@ TEST_F(ArtiTest, TheRevealFollowsItsTableAndAPressClosesItWithoutTheAngle) {
   game.run(1);
   ASSERT_NE(sprite_call("big_arti_tausta"), nullptr);
   EXPECT_NEAR(sprite_call("big_arti_tausta")->xscale, 3.4, 1e-9);
+  const std::string icon = *artifact_icon(gs().arti_id_[1], gs().arti_rarity_[1]);
+  EXPECT_NEAR(sprite_call(icon)->xscale, 4, 1e-9);
+  EXPECT_NEAR(darkening(), 0.15, 1e-9);
   EXPECT_EQ(gs().buying_arti, 0);
+  EXPECT_EQ(ctl().bigartiscale, 1);
+  EXPECT_EQ(ctl().counter1, 0);
   game.release(5, 420);
   game.run(1);
   EXPECT_EQ(sprite_call("big_arti_tausta"), nullptr);
@@ -340,10 +345,7 @@ TEST_F(ArtiTest, AnEmptySelectedSlotRevealsNoBackgroundAndAFullResetClosesTheRev
   open_screen();
   game.run(1);
   EXPECT_EQ(sprite_call("big_arti_tausta"), nullptr);
-  bool darkened = false;
-  for (const DrawCall& c : game.frame_record().calls)
-    darkened = darkened || (c.kind == DrawCall::Kind::rect && c.x2 == 360 && c.y2 == 640);
-  EXPECT_TRUE(darkened);
+  EXPECT_NEAR(darkening(), 0.05, 1e-9);
   EXPECT_EQ(text("LEVEL 0"), nullptr);
   reset(gs(), rt().random());
   EXPECT_EQ(gs().buying_arti, 0);
