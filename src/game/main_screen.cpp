@@ -7,6 +7,7 @@
 #include "frontend/review.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
+#include "village/village_panel.h"
 
 namespace fv {
 
@@ -20,6 +21,8 @@ ScreenDef main_screen() {
   place_battle_field(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);
+  // The village page of tab 3.
+  place_village(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
   // The ARTIFACTS tab, after the menu that moves its widgets.

@@ -7,6 +7,11 @@
 
 namespace fv {
 
+// The highest game speed the battle's speed percentages can sum to: 50 for the weekday, 125 for
+// the medals, 75 for the merchant, 100 for the charged gnome, 30 for the skill tree and 100 for
+// the super skills. Damaged saves are held to it.
+inline constexpr double kHighestGameSpeed = 5.8;
+
 // An array of reals / texts holding indexes 0..Last.
 template <std::size_t Last>
 using Reals = std::array<double, Last + 1>;
