@@ -90,10 +90,28 @@ std::optional<double> arti_unlock_price(double open) {
   return kUnlockPrices[static_cast<int>(open) - 4];
 }
 
-std::optional<std::string> artifact_icon(double id, double rarity) {
+const std::string* artifact_icon(double id, double rarity) {
+  // Built once: the drawing asks for twenty-one of them a frame.
+  static const std::array<std::array<std::string, 7>, 30> names = [] {
+    std::array<std::array<std::string, 7>, 30> n;
+    for (int i = 0; i < 30; ++i)
+      for (int r = 1; r <= 6; ++r)
+        n[i][r] = "arti_" + std::to_string(kItemIds[i]) + "_" + std::to_string(r);
+    return n;
+  }();
+  const int i = item_index(id), r = index_of(rarity, 6);
+  if (i < 0 || r == 0) return nullptr;
+  return &names[i][r];
+}
+
+const std::string* arti_rarity_frame(double rarity) {
+  static const std::array<std::string, 7> names = [] {
+    std::array<std::string, 7> n;
+    for (int r = 1; r <= 6; ++r) n[r] = "arti_slot_rarity" + std::to_string(r);
+    return n;
+  }();
   const int r = index_of(rarity, 6);
-  if (!is_item_id(id) || r == 0) return std::nullopt;
-  return "arti_" + std::to_string(static_cast<int>(id)) + "_" + std::to_string(r);
+  return r == 0 ? nullptr : &names[r];
 }
 
 std::string arti_suffix_unit(double suffix) {
@@ -376,9 +394,10 @@ void arti_controller::draw_panel(double top, bool reveal) {
     text_at(d, 10, top + 75, "+" + g.draw_arti_power_line2 + "% " + g.arti_desc_line2,
             dark_orange, HAlign::left);
   }
-  const double suffixlen = d.string_width(third);
   if (full) text_at(d, 10, top + 90, third, dark_orange, HAlign::left);
   if (!reveal) {
+    // The tail starts where the third line ends, filled or not.
+    const double suffixlen = d.string_width(third);
     const std::string maxtext = approx_ge(level, kSuffixLevelCap) ? "(MAXED)" : "";
     text_at(d, 10 + suffixlen, top + 90, " " + maxtext, light_orange, HAlign::left);
   }
@@ -443,14 +462,13 @@ void arti_controller::draw_slots() {
   if (!is(g.GUI_selected, kArtifactTab)) return;
   Draw& d = rt().draw();
   for (int n = 1; n <= kSlots; ++n) {
-    const int r = index_of(g.arti_rarity_[n], 6);
-    if (!slots_[n] || !filled(g, n) || r == 0) continue;
-    d.sprite("arti_slot_rarity" + std::to_string(r), 0, slots_[n]->x, slots_[n]->y, 3, 3,
-             image_angle, image_blend, image_alpha);
+    const std::string* frame = arti_rarity_frame(g.arti_rarity_[n]);
+    if (!slots_[n] || !filled(g, n) || !frame) continue;
+    d.sprite(*frame, 0, slots_[n]->x, slots_[n]->y, 3, 3, image_angle, image_blend, image_alpha);
   }
   if (!is(g.menu_open, 1)) return;
   for (int n = 1; n <= kSlots; ++n) {
-    const auto icon = artifact_icon(g.arti_id_[n], g.arti_rarity_[n]);
+    const std::string* icon = artifact_icon(g.arti_id_[n], g.arti_rarity_[n]);
     if (!slots_[n] || !icon) continue;
     const double scale = n == g.arti_slot_selected ? 2 : 1.5;
     d.sprite(*icon, 0, slots_[n]->x, slots_[n]->y, scale, scale, image_angle, image_blend,
@@ -496,7 +514,7 @@ void arti_controller::draw_reveal() {
   if (const int r = index_of(g.arti_rarity_[s], 6); r > 0)
     d.sprite("big_arti_tausta", r - 1, kRevealX, kRevealY, bigartitaustascale, bigartitaustascale,
              bigartiangle, image_blend, kBackAlpha);
-  if (const auto icon = artifact_icon(g.arti_id_[s], g.arti_rarity_[s]))
+  if (const std::string* icon = artifact_icon(g.arti_id_[s], g.arti_rarity_[s]))
     d.sprite(*icon, 0, kRevealX, kRevealY, bigartiscale, bigartiscale, image_angle, image_blend,
              image_alpha);
 }

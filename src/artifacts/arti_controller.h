@@ -21,8 +21,10 @@ std::optional<double> arti_tierup_price(double rarity);  // rarity 1..5 only
 std::optional<double> arti_unlock_price(double open);    // 4..20 open slots only
 inline constexpr double kArtiRerollPrice = 10;
 
-// The icon art of an artifact id at a rarity, or none.
-std::optional<std::string> artifact_icon(double id, double rarity);
+// The icon art `arti_<id>_<rarity>` of an artifact id at a rarity 1..6, or null for any other.
+const std::string* artifact_icon(double id, double rarity);
+// The rarity frame art `arti_slot_rarity<r>` of a rarity 1..6, or null.
+const std::string* arti_rarity_frame(double rarity);
 // The unit of a suffix's bonus: "SEC" for 6, nothing for 5 and 8, "%" for any other.
 std::string arti_suffix_unit(double suffix);
 

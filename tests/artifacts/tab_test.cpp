@@ -195,6 +195,14 @@ TEST_F(ArtiTest, PurchasesFillTheLowestSlotAtLevelN) {
   EXPECT_EQ(gs().arti_slot_selected, 3);
 }
 
+TEST(ArtiIcon, OnlyTheThirtyItemsAtRaritiesOneToSixHaveArt) {
+  EXPECT_EQ(*artifact_icon(1004, 6), "arti_1004_6");
+  EXPECT_EQ(*artifact_icon(2010, 1), "arti_2010_1");
+  for (auto [id, rarity] : {std::pair{-1.0, 1.0}, {0.0, 1.0}, {11.0, 1.0}, {1000.0, 2.0},
+                            {2011.0, 3.0}, {5.0, 0.0}, {5.0, 7.0}, {5.5, 1.0}})
+    EXPECT_EQ(artifact_icon(id, rarity), nullptr) << id << " " << rarity;
+}
+
 // ---- The strip ------------------------------------------------------------------------------
 
 TEST_F(ArtiTest, TheStripDragsAsOneAndSpringsBack) {
@@ -291,7 +299,7 @@ TEST_F(ArtiTest, TheRevealFollowsItsTableAndAPressClosesItWithoutTheAngle) {
   game.run(1);
   ASSERT_NE(sprite_call("big_arti_tausta"), nullptr);
   EXPECT_NEAR(sprite_call("big_arti_tausta")->xscale, 3.4, 1e-9);
-  const std::string icon = *artifact_icon(gs().arti_id_[1], gs().arti_rarity_[1]);
+  const std::string icon = *artifact_icon(gs().arti_id_[1], gs().arti_rarity_[1]);  // drawn last frame
   EXPECT_NEAR(sprite_call(icon)->xscale, 4, 1e-9);
   EXPECT_NEAR(darkening(), 0.15, 1e-9);
   EXPECT_EQ(gs().buying_arti, 0);
