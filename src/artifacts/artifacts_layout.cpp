@@ -10,13 +10,14 @@ namespace fv {
 namespace {
 
 // The tab's rows as they stand with the panel open; the widgets are placed that far lower, on
-// the panel at rest, and rise with it. The panel's lines hang below the strip's second row.
+// the panel at rest, and rise with it. The panel's lines hang below the strip's second row. At
+// rest the strip lies wholly below the screen, so no tap on a tab button reaches a slot.
 constexpr double kRise = kTabBarY - kPanelOpenY;
 constexpr double kStripX = 50;
-constexpr double kStripRowY[] = {252, 286};
-constexpr double kSlotButtonsY = 450;
-constexpr double kButtonsY = 510;
-constexpr double kVendorY = 400;
+constexpr double kStripRowY[] = {272, 306};
+constexpr double kSlotButtonsY = 478;
+constexpr double kButtonsY = 538;
+constexpr double kVendorY = 420;
 
 template <class Top, class Bottom>
 void column(ScreenDef& def, int c) {

@@ -252,7 +252,9 @@ TEST_F(ArtiTest, TheStripFollowsThePanelAndShowsOnlyOnTabFour) {
   EXPECT_TRUE(slot(20).visible);
   game.run(12);
   EXPECT_EQ(rest_y - slot(1).y, kTabBarY - kPanelOpenY);
-  EXPECT_EQ(the<arti_buy>().y - slot(1).y, 510 - 252);
+  EXPECT_EQ(the<arti_buy>().y - slot(1).y, 538 - 272);
+  // At rest the strip lies below the screen, clear of the tab buttons.
+  EXPECT_GT(rest_y - 15, 640);
   EXPECT_EQ(slot(1).depth, -13);
   EXPECT_EQ(the<arti_slot_kehys>().depth, -14);
   EXPECT_EQ(ctl().depth, -15);
