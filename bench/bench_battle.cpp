@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "alloc_counter.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
@@ -36,9 +37,13 @@ void BM_BattleFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
   enter_battle(game);
+  // Past the first autosave cycle, so the reused buffers have their room.
+  for (int i = 0; i < 300; ++i) game.rt.frame();
+  fv::bench::AllocCount allocs;
   for (auto _ : state) game.rt.frame();
+  allocs.report(state);
 }
-BENCHMARK(BM_BattleFrame);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the village tab open: its twenty widgets follow the panel, its captions
 // and counters are drawn (goal: the same budget).
@@ -106,10 +111,12 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
     state.SkipWithError("the wave of three did not come to a stand");
     return;
   }
+  fv::bench::AllocCount allocs;
   for (auto _ : state) {
     keep_standing(game);
     game.rt.frame();
   }
+  allocs.report(state);
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
@@ -146,10 +153,12 @@ void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
     state.SkipWithError("the tab or the reveal did not stay open");
     return;
   }
+  fv::bench::AllocCount allocs;
   for (auto _ : state) {
     keep_standing(game);
     game.rt.frame();
   }
+  allocs.report(state);
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
 BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);

@@ -25,6 +25,8 @@ void install(Runtime& rt) {
   add_story_sprites(rt.sprites());
   add_village_sprites(rt.sprites());
   add_artifact_sprites(rt.sprites());
+  add_pet_sprites(rt.sprites());
+  add_skill_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
 }

@@ -7,6 +7,7 @@
 #include "frontend/review.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
+#include "village/pet_companion.h"
 #include "village/village_panel.h"
 
 namespace fv {
@@ -18,6 +19,8 @@ ScreenDef main_screen() {
   // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
   place_battle_effects(s);
   place_party(s);
+  // The companion takes `ukko`'s depth at its creation.
+  place_pet(s);
   place_battle_field(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);

@@ -4,10 +4,12 @@
 #include "frontend/rm_main_menu.h"
 #include "game/game.h"
 #include "game/main_screen.h"
+#include "skills/skill_screen.h"
 #include "state/start_up.h"
 #include "village/casino.h"
 #include "village/events_screen.h"
 #include "village/fish_pond.h"
+#include "village/pets.h"
 
 namespace fv {
 
@@ -37,6 +39,8 @@ void register_screens(Game& game) {
   add_side_screen(rt, fish_screen());
   add_side_screen(rt, events_screen());
   add_side_screen(rt, casino_screen());
+  add_side_screen(rt, pets_screen());
+  add_side_screen(rt, skills_screen());
 }
 
 }  // namespace fv

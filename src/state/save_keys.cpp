@@ -69,6 +69,12 @@ bool trophy_tier(double& v, int row) {
 constexpr FixAt kLevel0 = clamp_whole<0.0, kInf>;
 constexpr FixAt kLevel1 = clamp_whole<1.0, kInf>;
 
+// A skill node is bought once; only the six ultimate nodes rise level by level.
+bool skill_node_level(double& v, int node) {
+  const bool ultimate = node == 218 || node == 224 || node == 230 || node == 236 || node == 242 || node == 248;
+  return ultimate ? clamp_whole<0.0, kInf>(v, node) : clamp_whole<0.0, 1.0>(v, node);
+}
+
 SaveRow one(std::string_view sec, std::string_view key, FieldAt f, double def, FixAt fix = nullptr) {
   SaveRow r;
   r.section = sec;
@@ -118,7 +124,10 @@ SaveRow written_only(SaveRow r) {
 double pet_offer(const G&, LoadEnv& env, int) {
   return env.random ? static_cast<double>(env.random->irandom_range(1, 20)) : 1;
 }
-double pet_offer_level(const G&, LoadEnv&, int n) { return n == 1 ? 1 : n == 2 ? 3 : 10; }
+// An offer adds the levels it shows, which are fixed per offer: 1, 3, 10.
+constexpr double offer_levels(int n) { return n == 1 ? 1 : n == 2 ? 3 : 10; }
+bool offer_level(double& v, int n) { return v == offer_levels(n); }
+double pet_offer_level(const G&, LoadEnv&, int n) { return offer_levels(n); }
 double pet_level(const G&, LoadEnv&, int n) { return n == 5 ? 1 : 0; }
 double pet_power(const G&, LoadEnv&, int n) {
   static constexpr double power[21] = {0, 10, 10, 10, 10, 10, 10, 10, 10, 1, 1,
@@ -161,8 +170,8 @@ std::vector<SaveRow> build_rows() {
       one("smith", "dmgmulti", F<&G::smith_dmg_multi>, 1),
       one("smith", "fogrim", F<&G::smith_fogrim>, 0),
       one("smith", "goldmulti", F<&G::smith_gold_multi>, 1),
-      one("SP", "spent", F<&G::SP_spent>, 0),
-      nums("skilltree", "lvl", 0, 290, A<&G::skill_level_tree_>, 0, kLevel0),
+      one("SP", "spent", F<&G::SP_spent>, 0, kLevel0),
+      nums("skilltree", "lvl", 0, 290, A<&G::skill_level_tree_>, 0, skill_node_level),
       one("global", "leaderboards", F<&G::leaderboards>, 1),
       one("global", "dust", F<&G::dust>, 0),
       one("global", "caps", F<&G::caps>, 0),
@@ -212,9 +221,9 @@ std::vector<SaveRow> build_rows() {
       one("FISH", "xpmaxbase", F<&G::fish_xp_max_base>, 10),
       nums("FISH", "owned", 1, 30, A<&G::fish_owned_>, 0, kLevel0),
       nums("PET", "idv", 1, 3, A<&G::pet_ID_vendor_>, pet_offer, index_in<1.0, 20.0>),
-      nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level),
-      nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0),
-      one("PET", "eggs", F<&G::eggs>, 0),
+      nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level, offer_level),
+      nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0, index_in<0.0, 1.0>),
+      one("PET", "eggs", F<&G::eggs>, 0, kLevel0),
       nums("PET", "l", 1, 20, A<&G::pet_level_>, pet_level, kLevel0),
       one("PET", "selected", F<&G::pet_selected>, 0),
       nums("PET", "vslot", 1, 3, A<&G::pet_vendor_slot_>, 0),
