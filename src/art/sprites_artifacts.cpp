@@ -351,10 +351,12 @@ void paint_vendor(Raster& r) {
 }  // namespace
 
 void add_artifact_sprites(SpriteCatalog& cat) {
-  add_painted(cat, "arti_slot_open", 30, 30, 15, 15, 1, [](Raster& r, int) { paint_slot(r, false); });
+  add_painted(cat, "arti_slot_open", 30, 30, 15, 15, 1,
+              [](Raster& r, int) { paint_slot(r, false); });
   add_painted(cat, "arti_slot_locked", 30, 30, 15, 15, 1,
               [](Raster& r, int) { paint_slot(r, true); });
-  add_painted(cat, "arti_slot_kehys", 34, 34, 17, 17, 1, [](Raster& r, int) { paint_selection(r); });
+  add_painted(cat, "arti_slot_kehys", 34, 34, 17, 17, 1,
+              [](Raster& r, int) { paint_selection(r); });
   for (int k = 1; k <= 6; ++k)
     add_painted(cat, "arti_slot_rarity" + std::to_string(k), 10, 10, 5, 5, 1,
                 [k](Raster& r, int) { paint_rarity_frame(r, k); });

@@ -177,7 +177,8 @@ void arti_controller::step() {
   prices();
   if (is(g.GUI_selected, kArtifactTab)) slot_taps();
   for (int n = 1; n <= kSlots; ++n)
-    if (slots_[n]) slots_[n]->sprite = n > g.arti_slots_open ? "arti_slot_locked" : "arti_slot_open";
+    if (slots_[n])
+      slots_[n]->sprite = n > g.arti_slots_open ? "arti_slot_locked" : "arti_slot_open";
   if (const int s = index_of(g.arti_slot_selected, kSlots); frame && s && slots_[s]) {
     frame->x = slots_[s]->x;
     frame->y = slots_[s]->y;
@@ -365,6 +366,12 @@ void arti_controller::copies() {
   g.arti_desc_line3 = g.arti_desc_line3_[index_of(g.arti_suffix_[s], kSuffixes)];
 }
 
+std::string& arti_controller::scratch(int i) {
+  std::string& t = scratch_[static_cast<size_t>(i)];
+  t.clear();
+  return t;
+}
+
 void arti_controller::draw_panel(double top, bool reveal) {
   const GameState& g = gs();
   Draw& d = rt().draw();
@@ -373,37 +380,43 @@ void arti_controller::draw_panel(double top, bool reveal) {
   const double level = g.arti_level_[s], rarity = g.arti_rarity_[s];
   d.set_font("small_font");
   d.set_valign(VAlign::top);
-  const std::string third = "+" + plain_text(g.arti_power_line3) +
-                            arti_suffix_unit(g.arti_suffix_[s]) + " " + g.arti_desc_line3;
+  // The lines are built in the controller's own strings, which keep their room from frame to
+  // frame.
+  std::string& third = scratch(0);
+  ((third += '+') += plain_text(g.arti_power_line3)) += arti_suffix_unit(g.arti_suffix_[s]);
+  (third += ' ') += g.arti_desc_line3;
   if (full) {
-    text_at(d, 180, top + 30,
-            g.arti_prefix_name + " " + g.arti_material + " " + g.arti_name + " OF " +
-                g.arti_suffix_name,
-            light_orange, HAlign::center);
+    std::string& title = scratch(1);
+    ((title += g.arti_prefix_name) += ' ') += g.arti_material;
+    ((((title += ' ') += g.arti_name) += " OF ") += g.arti_suffix_name);
+    text_at(d, 180, top + 30, title, light_orange, HAlign::center);
     text_at(d, 10, top + 45, rarity_word(rarity), kGrey, HAlign::left);
     text_at(d, 350, top + 45, "LEVEL " + plain_text(level), c_white, HAlign::right);
-    text_at(d, 350, top + 60, "POWER RATING " + plain_text(level * rarity), kMagenta,
-            HAlign::right);
+    text_at(d, 350, top + 60, scratch(2).append("POWER RATING ").append(plain_text(level * rarity)),
+            kMagenta, HAlign::right);
     if (!reveal) {
       double total = 0;
       for (int n = 1; n <= kSlots; ++n) total += g.arti_level_[n] * g.arti_rarity_[n];
-      text_at(d, 350, top + 75, "TOTAL POWER " + plain_text(total), kMagenta, HAlign::right);
+      text_at(d, 350, top + 75, scratch(3).append("TOTAL POWER ").append(plain_text(total)),
+              kMagenta, HAlign::right);
     }
-    text_at(d, 10, top + 60, "+" + g.draw_arti_power_line1 + "% " + g.arti_desc_line1,
-            dark_orange, HAlign::left);
-    text_at(d, 10, top + 75, "+" + g.draw_arti_power_line2 + "% " + g.arti_desc_line2,
-            dark_orange, HAlign::left);
+    std::string& line1 = scratch(4);
+    (((line1 += '+') += g.draw_arti_power_line1) += "% ") += g.arti_desc_line1;
+    text_at(d, 10, top + 60, line1, dark_orange, HAlign::left);
+    std::string& line2 = scratch(5);
+    (((line2 += '+') += g.draw_arti_power_line2) += "% ") += g.arti_desc_line2;
+    text_at(d, 10, top + 75, line2, dark_orange, HAlign::left);
+    text_at(d, 10, top + 90, third, dark_orange, HAlign::left);
   }
-  if (full) text_at(d, 10, top + 90, third, dark_orange, HAlign::left);
   if (!reveal) {
     // The tail starts where the third line ends, filled or not.
     const double suffixlen = d.string_width(third);
-    const std::string maxtext = approx_ge(level, kSuffixLevelCap) ? "(MAXED)" : "";
-    text_at(d, 10 + suffixlen, top + 90, " " + maxtext, light_orange, HAlign::left);
+    text_at(d, 10 + suffixlen, top + 90, approx_ge(level, kSuffixLevelCap) ? " (MAXED)" : " ",
+            light_orange, HAlign::left);
   }
   if (full) {
-    text_at(d, 180, top + 105, "\"" + g.arti_desc1, kGrey, HAlign::center);
-    text_at(d, 180, top + 120, g.arti_desc2 + "\"", kGrey, HAlign::center);
+    text_at(d, 180, top + 105, (scratch(6) += '"') += g.arti_desc1, kGrey, HAlign::center);
+    text_at(d, 180, top + 120, (scratch(7) += g.arti_desc2) += '"', kGrey, HAlign::center);
   }
 }
 
@@ -477,18 +490,20 @@ void arti_controller::draw_slots() {
 }
 
 void arti_controller::draw_greeting() {
+  static const std::string kQuote[] = {"\"Welcome heroes. You better buy some",
+                                       "shiny artifacts if you want", "to stop this invasion.\""};
+  static const std::string kLast = "your first Fogrim Shards!";
   const arti_vendor* v = rt().first<arti_vendor>();
   if (!v) return;
   Draw& d = rt().draw();
   d.set_font("main_font");
   d.set_valign(VAlign::top);
-  text_at(d, 180, v->y - 85, "\"Welcome heroes. You better buy some", light_orange, HAlign::center);
-  text_at(d, 180, v->y - 70, "shiny artifacts if you want", light_orange, HAlign::center);
-  text_at(d, 180, v->y - 55, "to stop this invasion.\"", light_orange, HAlign::center);
-  text_at(d, 180, v->y - 40,
-          "Prestige at stage " + plain_text(gs().shards_stage_needed) + " to earn", kGrey,
-          HAlign::center);
-  text_at(d, 180, v->y - 25, "your first Fogrim Shards!", kGrey, HAlign::center);
+  for (int i = 0; i < 3; ++i)
+    text_at(d, 180, v->y - 85 + 15 * i, kQuote[i], light_orange, HAlign::center);
+  std::string& stage = scratch(8);
+  ((stage += "Prestige at stage ") += plain_text(gs().shards_stage_needed)) += " to earn";
+  text_at(d, 180, v->y - 40, stage, kGrey, HAlign::center);
+  text_at(d, 180, v->y - 25, kLast, kGrey, HAlign::center);
 }
 
 void arti_controller::draw_reveal() {
@@ -507,7 +522,8 @@ void arti_controller::draw_reveal() {
   if (approx_ge(bigartiscale, kIconTop)) counter1 = 1;
   if (is(counter1, 1) && approx_ge(bigartiscale, kIconRest)) bigartiscale -= kIconShrink;
   if (approx_ge(bigartitaustascale, kBackTop)) counter2 = 1;
-  if (is(counter2, 1) && approx_ge(bigartitaustascale, kBackRest)) bigartitaustascale -= kBackShrink;
+  if (is(counter2, 1) && approx_ge(bigartitaustascale, kBackRest))
+    bigartitaustascale -= kBackShrink;
   bigartiangle += 1;
 
   // Only a rarity of 1 to 6 has a background.

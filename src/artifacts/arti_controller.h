@@ -71,7 +71,11 @@ class arti_controller : public GameEntity {
   void draw_reveal();
   void close_reveal();
 
+  // A cleared string of the drawing's own, for building text i in.
+  std::string& scratch(int i);
+
   std::array<ArtiSlot*, 21> slots_{};
+  std::array<std::string, 9> scratch_;
 };
 
 }  // namespace fv

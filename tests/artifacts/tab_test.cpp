@@ -63,11 +63,12 @@ TEST_F(ArtiTest, ARefusedTapPaysNothingPlaysNoClickAndItsButtonIsGreyExactlyThen
          g.dust = 1e9;
        },
        first(arti_buy{}), nullptr},
-      {"20 open", [](GameState& g) { g.arti_slots_open = 20, g.caps = 1e9; }, first(arti_slot_buy{}),
-       nullptr},
+      {"20 open", [](GameState& g) { g.arti_slots_open = 20, g.caps = 1e9; },
+       first(arti_slot_buy{}), nullptr},
       {"mythic", [](GameState& g) { g.arti_rarity_[1] = 6, g.caps = 1e9; }, first(arti_tierup{}),
        nullptr},
-      {"buy one shard short", [](GameState& g) { g.dust = 2; }, first(arti_buy{}), &GameState::dust},
+      {"buy one shard short", [](GameState& g) { g.dust = 2; }, first(arti_buy{}),
+       &GameState::dust},
       {"level-up one shard short", [](GameState& g) { g.arti_level_[1] = 3, g.dust = 1; },
        first(arti_levelup{}), &GameState::dust},
       {"tier-up one cap short", [](GameState& g) { g.arti_rarity_[1] = 2, g.caps = 29; },
@@ -301,7 +302,7 @@ TEST_F(ArtiTest, TheRevealFollowsItsTableAndAPressClosesItWithoutTheAngle) {
   game.run(1);
   ASSERT_NE(sprite_call("big_arti_tausta"), nullptr);
   EXPECT_NEAR(sprite_call("big_arti_tausta")->xscale, 3.4, 1e-9);
-  const std::string icon = *artifact_icon(gs().arti_id_[1], gs().arti_rarity_[1]);  // drawn last frame
+  const std::string icon = *artifact_icon(gs().arti_id_[1], gs().arti_rarity_[1]);
   EXPECT_NEAR(sprite_call(icon)->xscale, 4, 1e-9);
   EXPECT_NEAR(darkening(), 0.15, 1e-9);
   EXPECT_EQ(gs().buying_arti, 0);
