@@ -5,9 +5,11 @@
 // the ARTIFACTS tab open and a reveal showing.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "alloc_counter.h"
+#include "artifacts/arti_controller.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
@@ -70,9 +72,9 @@ void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-// Three heroes against a wave of three at stage 1000, fighting in their steady mix of strikes
-// and floating texts; false when the wave did not come to a stand.
+// Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.
 bool stand_wave_of_three(fv::Game& game) {
+  game.boot();
   fv::GameState& g = game.gs;
   g.cows = 3;
   g.stage = g.max_stage = 1000;
@@ -103,14 +105,7 @@ bool stand_wave_of_three(fv::Game& game) {
   return true;
 }
 
-void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
-  Folder dir;
-  fv::Game game(options(dir));
-  game.boot();
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+void run_frames(benchmark::State& state, fv::Game& game) {
   fv::bench::AllocCount allocs;
   for (auto _ : state) {
     keep_standing(game);
@@ -120,16 +115,59 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
+
+void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  run_frames(state, game);
+}
 BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+
+// The same fight with the MARKETPLACE tab open over it: six buttons, six icons, their captions
+// and the V.I.P lines drawn in every frame.
+void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  const fv::Entity* tab = game.rt.named("menu_6");
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) {
+    state.SkipWithError("no MARKETPLACE tab button");
+    return;
+  }
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 12; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  if (game.gs.GUI_selected != 6 || game.gs.menu_open != 1) {
+    state.SkipWithError("the MARKETPLACE tab did not open");
+    return;
+  }
+  run_frames(state, game);
+}
+BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond);
 
 // The same fight with the ARTIFACTS tab open on twenty artifacts and a reveal showing (goal: the
 // frame stays at 33 us or less).
 void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  game.boot();
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
   fv::GameState& g = game.gs;
-  g.max_stage = 1000;
   g.arti_slots_open = g.arti_owned = 20;
   for (int n = 1; n <= 20; ++n) {
     g.arti_id_[n] = (n % 3) * 1000 + 1 + n % 10;
@@ -138,10 +176,7 @@ void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
     g.arti_prefix_[n] = 1 + n % 10;
     g.arti_suffix_[n] = 1 + n % 11;
   }
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (auto* tab = game.rt.first<fv::arti_controller>()) tab->recompute();
   g.GUI_selected = 4;
   if (auto* panel = game.rt.first<fv::menu_tausta>()) panel->y = fv::kPanelOpenY;
   g.buying_arti = 1;
@@ -153,13 +188,7 @@ void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
     state.SkipWithError("the tab or the reveal did not stay open");
     return;
   }
-  fv::bench::AllocCount allocs;
-  for (auto _ : state) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  allocs.report(state);
-  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+  run_frames(state, game);
 }
 BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
 

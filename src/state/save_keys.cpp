@@ -67,7 +67,14 @@ bool trophy_tier(double& v, int row) {
 }
 
 constexpr FixAt kLevel0 = clamp_whole<0.0, kInf>;
+// Entries that belong to no race and stay 0.
+bool always_zero(double& v, int) {
+  v = 0;
+  return true;
+}
 constexpr FixAt kLevel1 = clamp_whole<1.0, kInf>;
+// Factory workers: the highest level cap is 130 (ten factory prestiges).
+constexpr FixAt kWorkerLevel = clamp_whole<1.0, 130.0>;
 
 // A skill node is bought once; only the six ultimate nodes rise level by level.
 bool skill_node_level(double& v, int node) {
@@ -113,6 +120,11 @@ SaveRow grid(std::string_view sec, std::string_view prefix, int a, int b, int c,
   SaveRow r = nums(sec, prefix, a, b, f, 0.0);
   r.first2 = c;
   r.last2 = d;
+  return r;
+}
+// A flag is 0 or 1; anything else loads as 0.
+SaveRow flags(SaveRow r) {
+  r.fix = index_in<0.0, 1.0>;
   return r;
 }
 SaveRow written_only(SaveRow r) {
@@ -211,8 +223,9 @@ std::vector<SaveRow> build_rows() {
       one("gold", "cratesbroken", F<&G::golden_crates_broke>, 0),
       nums("trophybfr", "", 1, 35, A<&G::trophylvlbefore_>, 0, trophy_tier),
       nums("trophy", "lvl", 1, 35, A<&G::trophy_lvl_>, 0, trophy_tier),
-      grid("trophy", "claimed", 1, 15, 1, 5, A2<&G::trophy_claimed_>),
-      nums("trophy", "claimed_", 16, 35, [](G& g, int n, int) -> double& { return g.trophy_claimed_[n][1]; }, 0),
+      flags(grid("trophy", "claimed", 1, 15, 1, 5, A2<&G::trophy_claimed_>)),
+      nums("trophy", "claimed_", 16, 35, [](G& g, int n, int) -> double& { return g.trophy_claimed_[n][1]; }, 0,
+           index_in<0.0, 1.0>),
       one("snd", "on", F<&G::sound>, 1),
       one("sfx", "on", F<&G::sfx>, 1),
       one("CASINO", "lastwin", F<&G::last_win>, 5),
@@ -242,8 +255,8 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "milksell", F<&G::shelter_milk_sell>, 0),
       one("SHELTER", "cows", F<&G::shelter_cows>, 1, clamp_whole<1.0, 4.0>),
       nums("SHELTER", "h", 1, 3, S<1, FV_1_3(shelter_helper, _cost)>, helper_hire_cost, nullptr, "cost"),
-      one("SHELTER", "ukkolvl", F<&G::shelter_ukko_level>, 1, kLevel1),
-      nums("SHELTER", "h", 1, 4, S<1, FV_1_4(shelter_helper, _level)>, 1, kLevel1, "lvl"),
+      one("SHELTER", "ukkolvl", F<&G::shelter_ukko_level>, 1, kWorkerLevel),
+      nums("SHELTER", "h", 1, 4, S<1, FV_1_4(shelter_helper, _level)>, 1, kWorkerLevel, "lvl"),
       one("SHELTER", "salelvl", F<&G::shelter_salesman_level>, 1),
       one("SHELTER", "ukkopower", F<&G::shelter_ukko_power>, 1, clamp_whole<1.0, 10.0>),
       nums("SHELTER", "h", 1, 4, S<1, FV_1_4(shelter_helper, _power)>, 1, clamp_whole<1.0, 10.0>, "power"),
@@ -275,7 +288,7 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "baseclickpower", F<&G::baseclickpower>, 0),
       nums("SHELTER", "baseclickpower", 1, 3, S<1, FV_1_3(baseclickpowerh, )>, 0),
       one("SHELTER", "canprestige", F<&G::shelter_can_prestige>, 0),
-      one("SHELTER", "prestlvl", F<&G::shelter_prestige_level>, 0),
+      one("SHELTER", "prestlvl", F<&G::shelter_prestige_level>, 0, clamp_whole<0.0, 10.0>),
       one("SHELTER", "maxlvl", F<&G::shelter_max_level>, 0),
       one("SHELTER", "prodbonus", F<&G::shelter_prestige_production_bonus>, 1),
       one("SHELTER", "fishmax", F<&G::shelter_timer_fish_max_base>, 57600),
@@ -328,8 +341,9 @@ std::vector<SaveRow> build_rows() {
       one("h2", "rank", F<&G::helper2_rank>, 0, clamp_whole<0.0, 5.0>),
       nums("racesel", "", 1, 4, A<&G::race_selected_>, party_race, index_in<1.0, 16.0>),
       nums("classsel", "", 1, 4, A<&G::class_selected_>, party_class, index_in<1.0, 12.0>),
-      nums("race", "lvl", 1, 17, A<&G::race_level_>, race_level, kLevel0),
-      one("race", "lvl0", [](G& g, int, int) -> double& { return g.race_level_[0]; }, 0, kLevel0),
+      nums("race", "lvl", 1, 16, A<&G::race_level_>, race_level, clamp_whole<0.0, 6.0>),
+      one("race", "lvl17", [](G& g, int, int) -> double& { return g.race_level_[17]; }, 0, always_zero),
+      one("race", "lvl0", [](G& g, int, int) -> double& { return g.race_level_[0]; }, 0, always_zero),
       nums("race", "xp", 1, 16, A<&G::race_xp_cur_>, 0),
       nums("class", "lvl", 0, 13, A<&G::class_level_>, class_level, kLevel0),
       nums("class", "xp", 1, 16, A<&G::class_xp_cur_>, 0),
