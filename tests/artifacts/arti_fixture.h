@@ -31,6 +31,9 @@ inline void put(GameState& g, int n, const Slot& s) {
 
 class ArtiTest : public ::testing::Test {
  protected:
+  // No trophy pays into a test that counts shards or caps.
+  ArtiTest() { claim_every_trophy(game.gs()); }
+
   void SetUp() override {
     ScreenDef def;
     def.name = "arti_test";

@@ -66,9 +66,9 @@ TEST(ArtiScript, SavedArtifactsReachTheCampsHitPointsAndTheSave) {
 TEST(ArtiScript, TheTabsFiveActionsFromASavedGame) {
   TempDir dir;
   {
-    // No first-visit skill refund, so no caps fall during the script.
+    // No first-visit skill refund and no trophy to claim, so no caps fall during the script.
     std::ofstream f(dir.file("saves1.ini"));
-    f << "[max]\nstage=\"25\"\n[global]\nstage=\"25\"\ndust=\"50\"\ncaps=\"3000\"\n"
+    f << every_trophy_claimed_ini() << "[max]\nstage=\"25\"\n[global]\nstage=\"25\"\ndust=\"50\"\ncaps=\"3000\"\n"
       << "[skillreset]\n09000=\"1\"\n";
   }
   run_script(dir, "tab_actions.script", 220);
