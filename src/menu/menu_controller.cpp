@@ -35,6 +35,7 @@ void menu_controller::create() {
     w->record_rest();
     w->depth = panel_depth(rt(), w->layer());
   }
+  arti_strip.set_up(rt());
 }
 
 void menu_controller::step() {
@@ -82,6 +83,7 @@ void menu_controller::step() {
   camp_purchases();
   for (int t : {2, 3, 4}) tab_tap(t);
   // The artifact slot strip takes its turn here, between tabs 4 and 5.
+  arti_strip.step(rt(), gs());
   for (int t : {5, 6, 7, 8}) tab_tap(t);
 }
 
