@@ -4,8 +4,10 @@
 // floating texts flying, every drawing step recorded (goal: 33 us a frame or less).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
+#include "alloc_counter.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
@@ -33,9 +35,13 @@ void BM_BattleFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
   enter_battle(game);
+  // Past the first autosave cycle, so the reused buffers have their room.
+  for (int i = 0; i < 300; ++i) game.rt.frame();
+  fv::bench::AllocCount allocs;
   for (auto _ : state) game.rt.frame();
+  allocs.report(state);
 }
-BENCHMARK(BM_BattleFrame);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the village tab open: its twenty widgets follow the panel, its captions
 // and counters are drawn (goal: the same budget).
@@ -62,9 +68,8 @@ void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
-  Folder dir;
-  fv::Game game(options(dir));
+// Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.
+bool stand_wave_of_three(fv::Game& game) {
   game.boot();
   fv::GameState& g = game.gs;
   g.cows = 3;
@@ -87,23 +92,67 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
     keep_standing(game);
     game.rt.frame();
   }
-  if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) return false;
   // Let the fight settle into its steady mix of strikes and floating texts.
   for (int i = 0; i < 300; ++i) {
     keep_standing(game);
     game.rt.frame();
   }
+  return true;
+}
+
+void run_frames(benchmark::State& state, fv::Game& game) {
+  fv::bench::AllocCount allocs;
   for (auto _ : state) {
     keep_standing(game);
     game.rt.frame();
   }
+  allocs.report(state);
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
+
+void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  run_frames(state, game);
+}
 BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+
+// The same fight with the MARKETPLACE tab open over it: six buttons, six icons, their captions
+// and the V.I.P lines drawn in every frame.
+void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  const fv::Entity* tab = game.rt.named("menu_6");
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) {
+    state.SkipWithError("no MARKETPLACE tab button");
+    return;
+  }
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 12; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  if (game.gs.GUI_selected != 6 || game.gs.menu_open != 1) {
+    state.SkipWithError("the MARKETPLACE tab did not open");
+    return;
+  }
+  run_frames(state, game);
+}
+BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_AggregateBonuses(benchmark::State& state) {
   Folder dir;

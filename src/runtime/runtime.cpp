@@ -61,17 +61,33 @@ int Runtime::next_kind_slot() {
   return next++;
 }
 
+std::vector<signed char>& Runtime::kinds_of(const Entity* e) {
+  std::vector<signed char>& memo = kinds_of_class_[std::type_index(typeid(*e))];
+  if (memo.size() < kind_cache_.size()) memo.resize(kind_cache_.size(), -1);
+  return memo;
+}
+
 void Runtime::cache_added(Entity* e) {
-  for (KindCache& c : kind_cache_)
-    if (c.valid && c.match(e)) c.list.push_back(e);
+  std::vector<signed char>& memo = kinds_of(e);
+  for (size_t i = 0; i < kind_cache_.size(); ++i) {
+    KindCache& c = kind_cache_[i];
+    if (!c.valid) continue;
+    if (memo[i] < 0) memo[i] = c.match(e) ? 1 : 0;
+    if (memo[i]) c.list.push_back(e);
+  }
   // A name that found nothing may find this one now.
   auto it = named_cache_.find(e->kind());
   if (it != named_cache_.end() && !it->second) it->second = e;
 }
 
 void Runtime::cache_removed(Entity* e) {
-  for (KindCache& c : kind_cache_)
-    if (c.valid && c.match(e)) std::erase(c.list, e);
+  std::vector<signed char>& memo = kinds_of(e);
+  for (size_t i = 0; i < kind_cache_.size(); ++i) {
+    KindCache& c = kind_cache_[i];
+    if (!c.valid) continue;
+    if (memo[i] < 0) memo[i] = c.match(e) ? 1 : 0;
+    if (memo[i]) std::erase(c.list, e);
+  }
   auto it = named_cache_.find(e->kind());
   if (it != named_cache_.end() && it->second == e) named_cache_.erase(it);
 }

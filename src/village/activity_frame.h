@@ -7,18 +7,20 @@
 //
 // A screen uses it like this:
 //
-//   class fish_back : public ActivityExit { FV_KIND(fish_back) };
-//   class fish_controller : public ActivityController {
+//   class pet_back : public ActivityExit { FV_KIND(pet_back) };
+//   class pet_controller : public ActivityController {
 //     void create() override { ActivityController::create(); /* own set-up */ }
-//     void step() override { exit_tap<fish_back>(); /* own taps */ }
+//     void step() override { exit_tap<pet_back>(); /* own taps */ }
 //     void draw() override {
-//       draw_top_bar(gs().fish_baits, "fish_bait_icon");
-//       draw_exit_caption<fish_back>("POND");
+//       draw_top_bar(gs().pet_vouchers, "voucher_icon");
+//       draw_exit_caption<pet_back>("PET SHOP");
 //       /* own drawing */
 //     }
 //   };
 //
-// Register the screen with add_side_screen (game/screens.cpp). A screen without the bar (the
+// The resources' icons are "bait_icon", "token_icon" and "voucher_icon" (14x14, origin top-left);
+// the exit button stands at activity::kExitX, kExitY. Register the screen with add_side_screen
+// (game/screens.cpp). A screen without the bar (the
 // event manager) simply does not call draw_top_bar. The depths below keep the frame's texts in
 // front of the exit button and the screen's art behind both.
 #include <string>
