@@ -51,10 +51,9 @@ std::set<int> orange_at(const std::string& path) {
 
 TEST(SkillScript, BuyDragResetAndBackLeaveTheirMarksInTheSave) {
   testing::TempDir dir;
-  // 14 skill points from classes 1 and 2, 60 caps, node 218 at level 2 behind a bought 217; the
-  // battle's one-time refund already done. No trophy falls due on the way (class level 10 or
-  // 100 caps would pay some).
-  std::ofstream(dir.file("saves1.ini")) << "[class]\nlvl1=\"8\"\nlvl2=\"8\"\n[global]\ncaps=\"60\"\n"
+  // 14 skill points from class 1, 120 caps, node 218 at level 2 behind a bought 217; the battle's
+  // one-time refund already done.
+  std::ofstream(dir.file("saves1.ini")) << testing::every_trophy_claimed_ini() << "[class]\nlvl1=\"15\"\n[global]\ncaps=\"120\"\n"
                                            "[skillreset]\n09000=\"1\"\n[skilltree]\nlvl217=\"1\"\nlvl218=\"2\"\n";
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/skills/scripts/skill_tree.txt";
   ASSERT_EQ(testing::run_in(dir.path(), {"--headless", "--frames", "360", "--save-dir", ".", "--seed", "7",
@@ -123,7 +122,7 @@ TEST(SkillScript, BuyDragResetAndBackLeaveTheirMarksInTheSave) {
   EXPECT_EQ(value_in(save.str(), "skilltree", "lvl2"), "0");
   EXPECT_EQ(value_in(save.str(), "skilltree", "lvl218"), "0");
   EXPECT_EQ(value_in(save.str(), "SP", "spent"), "1");
-  EXPECT_EQ(value_in(save.str(), "global", "caps"), "10");
+  EXPECT_EQ(value_in(save.str(), "global", "caps"), "70");
 }
 
 }  // namespace
