@@ -69,7 +69,7 @@ BENCHMARK(BM_BattleFrameVillageOpen)->Unit(benchmark::kMicrosecond);
 
 // The wave's enemies outlast the benchmark, and the party outlasts their blows.
 void keep_standing(fv::Game& game) {
-  for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
+  for (fv::enemy* e : game.rt.each<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
 // Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.

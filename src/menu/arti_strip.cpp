@@ -12,7 +12,7 @@ constexpr int kSlots = 20;
 // The slot widgets by slot number (entry 0 unused); null where one is missing.
 std::array<ArtiSlotWidget*, kSlots + 1> slots_of(const Runtime& rt) {
   std::array<ArtiSlotWidget*, kSlots + 1> out{};
-  for (ArtiSlotWidget* w : rt.all<ArtiSlotWidget>())
+  for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>())
     if (w->slot() >= 1 && w->slot() <= kSlots) out[w->slot()] = w;
   return out;
 }
@@ -23,11 +23,11 @@ int column(int slot) { return (slot - 1) / 2; }
 
 void ArtiStrip::set_up(const Runtime& rt) {
   const double depth = panel_depth(rt, 3);
-  for (ArtiSlotWidget* w : rt.all<ArtiSlotWidget>()) {
+  for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>()) {
     w->record_rest();
     w->depth = depth;
   }
-  for (ArtiTabWidget* w : rt.all<ArtiTabWidget>()) {
+  for (ArtiTabWidget* w : rt.each<ArtiTabWidget>()) {
     w->record_rest();
     w->depth = depth;
   }
@@ -35,9 +35,9 @@ void ArtiStrip::set_up(const Runtime& rt) {
 
 void ArtiStrip::step(Runtime& rt, const GameState& gs) {
   const auto slots = slots_of(rt);
-  for (ArtiSlotWidget* w : rt.all<ArtiSlotWidget>()) w->visible = gs.GUI_selected == kArtifactTab;
-  for (ArtiSlotWidget* w : rt.all<ArtiSlotWidget>()) follow_panel(rt, *w);
-  for (ArtiTabWidget* w : rt.all<ArtiTabWidget>()) follow_panel(rt, *w);
+  for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>()) w->visible = gs.GUI_selected == kArtifactTab;
+  for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>()) follow_panel(rt, *w);
+  for (ArtiTabWidget* w : rt.each<ArtiTabWidget>()) follow_panel(rt, *w);
   if (!slots[1] || !slots[3]) return;
 
   // The strip moves as one, so it is carried by its first column; the bounds of the other

@@ -19,7 +19,7 @@ void menu_controller::create() {
   smith_skill_desc.clear();
   smith_skill_power = 1;
 
-  for (MenuTab* t : rt().all<MenuTab>()) t->depth = -18;
+  for (MenuTab* t : rt().each<MenuTab>()) t->depth = -18;
   menu_tausta* p = panel();
   if (p) p->depth = -10;
 
@@ -56,7 +56,7 @@ void menu_controller::step() {
 
   if (p && approx_lt(p->y, p->yorig)) s.menu_open = 1;
 
-  for (MenuTab* t : rt().all<MenuTab>())
+  for (MenuTab* t : rt().each<MenuTab>())
     t->sprite = s.GUI_selected == t->tab() ? kTabs[t->tab()].art_chosen : kTabs[t->tab()].art;
 
   if (p) {

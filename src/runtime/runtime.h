@@ -234,6 +234,7 @@ class Runtime {
   mutable std::unordered_map<std::string, Entity*> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<std::unique_ptr<Entity>> dead_;  // the frame's removals, freed after their cleanup
   struct DrawItem {
     double depth;
     size_t order;
