@@ -1,6 +1,6 @@
 # The two front doors: `make run` plays the game, `make test` builds with sanitizers and runs
 # every test. `make bench` runs the benchmarks on an optimised build. `make fuzz` runs every fuzz
-# target for FUZZ_S seconds under clang's libFuzzer (FUZZ_JOBS processes each).
+# target for FUZZ_S seconds under clang's libFuzzer (FUZZ_JOBS processes at a time).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 FUZZ_S ?= 60
@@ -45,7 +45,8 @@ fuzz: deps
 	  mkdir -p $(BUILD)/fuzz/corpus/$$t; \
 	  echo "fuzz: $$t for $(FUZZ_S) s"; \
 	  $(BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_S) -timeout=10 -rss_limit_mb=4096 \
-	    -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -print_final_stats=1 \
+	    -print_final_stats=1 $$([ $(FUZZ_JOBS) -gt 1 ] && echo -fork=$(FUZZ_JOBS)) \
+	    $$([ -f fuzz/$$t.dict ] && echo -dict=fuzz/$$t.dict) \
 	    -artifact_prefix=$(BUILD)/fuzz/artifacts/$$t- $(BUILD)/fuzz/corpus/$$t fuzz/corpus/$$t; \
 	done
 
