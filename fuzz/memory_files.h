@@ -1,7 +1,6 @@
 #pragma once
 // Files held in memory, so a fuzz input never touches the disk.
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +12,14 @@ class MemoryFiles : public FileSystem {
  public:
   std::map<std::string, std::string> files;
 
-  std::optional<std::string> read(const std::string& path) const override {
+  bool read_into(const std::string& path, std::string& out) const override {
     auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) {
+      out.clear();
+      return false;
+    }
+    out = it->second;
+    return true;
   }
   bool write_atomic(const std::string& path, std::string_view bytes, Flush = Flush::to_disk) override {
     files[path] = std::string(bytes);
