@@ -23,6 +23,7 @@ void install(Runtime& rt) {
   add_party_sprites(rt.sprites());
   add_guide_sprites(rt.sprites());
   add_story_sprites(rt.sprites());
+  add_drone_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
 }

@@ -2,6 +2,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/effects.h"
+#include "drone/drone.h"
 #include "frontend/help.h"
 #include "frontend/review.h"
 #include "menu/menu_layout.h"
@@ -16,6 +17,8 @@ ScreenDef main_screen() {
   // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
   place_battle_effects(s);
   place_party(s);
+  // The drone flies with the party; its turret pays from the pool the drone keeps.
+  place_drone(s);
   place_battle_field(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);

@@ -1,0 +1,112 @@
+// The drone: body, thrusters, CPU and gun in five families, the fogrim bar at the foot of the
+// battle and the heart of the loyalty line.
+#include <array>
+#include <string>
+
+#include "art/palette.h"
+#include "art/sprites.h"
+
+namespace fv::art {
+
+namespace {
+
+// A family's hull colours: main, light edge, dark underside, and its glow.
+struct Family {
+  Colour hull, light, dark, glow;
+};
+constexpr std::array<Family, 6> kFamilies{{
+    {},
+    {{150, 158, 176}, {205, 210, 222}, {84, 90, 108}, {120, 220, 240}},   // MK II: steel
+    {{104, 120, 64}, {150, 168, 96}, {58, 68, 34}, {255, 190, 60}},       // assault: olive
+    {{52, 92, 190}, {110, 150, 235}, {26, 46, 112}, {150, 240, 255}},     // cobalt hawk
+    {{196, 84, 40}, {240, 140, 80}, {118, 42, 20}, {255, 230, 90}},       // master blaster
+    {{96, 70, 120}, {150, 120, 176}, {54, 36, 70}, {240, 90, 90}},        // big bertha
+}};
+
+constexpr Colour kFogrim{90, 230, 170};
+constexpr Colour kFogrimLight{190, 255, 220};
+
+// Pieces share one 18x12 canvas about (9, 6), so they stack into one drone; an icon paints the
+// same piece offset into its own square.
+void paint_body(Raster& r, int f, double ox, double oy) {
+  const Family& c = kFamilies[f];
+  const double w = f == 5 ? 1 : 0;  // Big Bertha is broader
+  r.round_rect(ox + 1 - w, oy + 3, ox + 17 + w, oy + 9, 2.5, c.dark);
+  r.round_rect(ox + 2 - w, oy + 3.5, ox + 16 + w, oy + 7.5, 2, c.hull);
+  r.fill_rect(ox + 3, oy + 4, ox + 15, oy + 5, c.light, 0.8);
+  if (f == 2) r.fill_rect(ox + 5, oy + 6, ox + 13, oy + 7, c.dark);  // armour plate
+  if (f == 4) r.polygon({ox + 15, oy + 4, ox + 18, oy + 6, ox + 15, oy + 8}, c.light);  // nose
+}
+
+void paint_engine(Raster& r, int f, double ox, double oy) {
+  const Family& c = kFamilies[f];
+  for (double nx : {2.0, 12.0}) {
+    r.fill_rect(ox + nx - 1.5, oy + 7, ox + nx + 2.5, oy + 10, c.dark);
+    r.fill_rect(ox + nx - 1, oy + 7.5, ox + nx + 2, oy + 9.5, c.hull);
+    r.fill_rect(ox + nx - 0.5, oy + 10, ox + nx + 1.5, oy + 11.5, c.glow, 0.9);
+  }
+  if (f == 3) r.fill_rect(ox + 0, oy + 2, ox + 18, oy + 3, c.light);  // the hawk's wings
+}
+
+void paint_cpu(Raster& r, int f, double ox, double oy) {
+  const Family& c = kFamilies[f];
+  r.ellipse(ox + 9, oy + 3.5, 3.5, 2.5, c.dark);
+  r.ellipse(ox + 9, oy + 3.2, 2.6, 1.8, c.glow);
+  r.circle(ox + 8.2, oy + 2.6, 0.7, pal::white, 0.9);
+  if (f >= 3) r.line(ox + 11, oy + 1.5, ox + 13, oy + 0.2, 0.6, c.light);  // an aerial
+}
+
+// 16x7 about (3, 3.5); the barrel points right, the way the gun turns from.
+void paint_gun(Raster& r, int f, double ox, double oy) {
+  const Family& c = kFamilies[f];
+  r.circle(ox + 3, oy + 3.5, 2.5, c.dark);
+  r.fill_rect(ox + 3, oy + 2, ox + 12, oy + 5, c.hull);
+  r.fill_rect(ox + 3, oy + 2, ox + 12, oy + 3, c.light, 0.8);
+  r.fill_rect(ox + 11, oy + 2.5 - (f == 5), ox + 16, oy + 4.5 + (f == 5), pal::ink);
+  if (f == 4) r.fill_rect(ox + 13, oy + 1.5, ox + 14, oy + 5.5, c.glow);  // muzzle ring
+}
+
+using Painter = void (*)(Raster&, int, double, double);
+
+void add_family_pieces(SpriteCatalog& cat, const char* prefix, int w, int h, double xo, double yo,
+                       Painter paint) {
+  for (int f = 1; f <= 5; ++f)
+    add_painted(cat, prefix + std::to_string(f), w, h, xo, yo, 1, [paint, f](Raster& r, int) {
+      paint(r, f, 0, 0);
+      r.outline(pal::ink);
+    });
+}
+
+}  // namespace
+
+void add_drone_sprites(SpriteCatalog& cat) {
+  add_family_pieces(cat, "drone_body_", 18, 12, 9, 6, paint_body);
+  add_family_pieces(cat, "drone_engine_", 18, 12, 9, 6, paint_engine);
+  add_family_pieces(cat, "drone_cpu_", 18, 12, 9, 6, paint_cpu);
+  add_family_pieces(cat, "drone_gun_", 16, 7, 3, 3.5, paint_gun);
+
+  // The fogrim bar across the foot of the battle, 314x10 from its top-left corner.
+  add_painted(cat, "fogrim_bar_tausta", 314, 10, 0, 0, 1,
+              [](Raster& r, int) { r.fill_rect(0, 0, 314, 10, pal::hp_back, 0.85); });
+  add_painted(cat, "fogrim_bar", 314, 10, 0, 0, 1, [](Raster& r, int) {
+    r.fill_rect(0, 0, 314, 10, kFogrim);
+    r.fill_rect(0, 1, 314, 3, kFogrimLight, 0.7);
+  });
+  add_painted(cat, "fogrim_bar_kehys", 314, 10, 0, 0, 1, [](Raster& r, int) {
+    r.fill_rect(0, 0, 314, 1, pal::ink);
+    r.fill_rect(0, 9, 314, 10, pal::ink);
+    r.fill_rect(0, 0, 1, 10, pal::ink);
+    r.fill_rect(313, 0, 314, 10, pal::ink);
+    for (double x = 78.5; x < 314; x += 78.5) r.fill_rect(x, 1, x + 1, 9, pal::ink, 0.35);
+  });
+
+  add_painted(cat, "heart_icon", 10, 10, 0, 0, 1, [](Raster& r, int) {
+    r.circle(3, 3.6, 2.4, pal::hp_red);
+    r.circle(7, 3.6, 2.4, pal::hp_red);
+    r.polygon({0.8, 4.4, 9.2, 4.4, 5, 9}, pal::hp_red);
+    r.circle(2.6, 3, 0.8, pal::white, 0.7);
+    r.outline(pal::ink);
+  });
+}
+
+}  // namespace fv::art
