@@ -1,7 +1,8 @@
 // Cost of the battle screen: one whole frame with a party of three fighting (goal: well under
 // 1 ms, a thirtieth of the frame budget), and the bonus pass that runs in every battle frame.
 // The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
-// floating texts flying, every drawing step recorded (goal: 33 us a frame or less).
+// floating texts flying, every drawing step recorded (goal: 33 us a frame or less). The drone
+// and its turret fly in every battle frame; one benchmark has the turret fire in each.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,9 +37,9 @@ void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
-  Folder dir;
-  fv::Game game(options(dir));
+// Three heroes against a wave of three at stage 1000, the fight settled into its steady mix of
+// strikes and floating texts; false when the wave did not come to a stand.
+bool stand_against_three(fv::Game& game) {
   game.boot();
   fv::GameState& g = game.gs;
   g.cows = 3;
@@ -61,23 +62,78 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
     keep_standing(game);
     game.rt.frame();
   }
-  if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
-  // Let the fight settle into its steady mix of strikes and floating texts.
+  if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) return false;
   for (int i = 0; i < 300; ++i) {
     keep_standing(game);
     game.rt.frame();
   }
+  return true;
+}
+
+void report(benchmark::State& state, fv::Game& game) {
+  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
+  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+}
+
+void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_against_three(game)) return state.SkipWithError("the wave of three did not come to a stand");
   for (auto _ : state) {
     keep_standing(game);
     game.rt.frame();
   }
-  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
-  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+  report(state, game);
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+
+// The same fight with the drone firing on every frame: a release over the field each frame and
+// a pool that never runs dry, so every frame pays a shot, bursts the muzzle flash and floats a
+// hit text.
+void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_against_three(game)) return state.SkipWithError("the wave of three did not come to a stand");
+  fv::GameState& g = game.gs;
+  const double before = g.drone_attacks;
+  for (auto _ : state) {
+    keep_standing(game);
+    g.current_fogrim = 1e9;
+    game.rt.input().press(250, 200);
+    game.rt.input().release(250, 200);
+    game.rt.frame();
+  }
+  if (g.drone_attacks - before < static_cast<double>(state.iterations()))
+    state.SkipWithError("a frame went without a shot");
+  report(state, game);
+}
+BENCHMARK(BM_BattleFrameDroneShotEachFrame)->Unit(benchmark::kMicrosecond);
+
+// The same fight under the ENGINEER'S HUT with a crafted part's reveal showing: the cover, the
+// turning background, both part blocks and the two choice buttons drawn every frame.
+void BM_BattleFrameHutReveal(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_against_three(game)) return state.SkipWithError("the wave of three did not come to a stand");
+  fv::GameState& g = game.gs;
+  g.crafting_drone = 1;
+  g.drone_new_slot = 2;
+  g.drone_ID_[0] = 3, g.drone_level_[0] = 16, g.drone_rarity_[0] = 4;
+  g.drone_power_1_[0] = 43000, g.drone_power_2_[0] = 400;
+  game.rt.input().press(67, 610);  // the tab button of the hut
+  game.rt.input().release(67, 610);
+  for (int i = 0; i < 20; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  if (g.GUI_selected != 2 || g.menu_open != 1) return state.SkipWithError("the hut did not open");
+  for (auto _ : state) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  report(state, game);
+}
+BENCHMARK(BM_BattleFrameHutReveal)->Unit(benchmark::kMicrosecond);
 
 void BM_AggregateBonuses(benchmark::State& state) {
   Folder dir;

@@ -1,6 +1,7 @@
 // The drone: body, thrusters, CPU and gun in five families, the fogrim bar at the foot of the
 // battle and the heart of the loyalty line.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/palette.h"
@@ -77,6 +78,30 @@ void add_family_pieces(SpriteCatalog& cat, const char* prefix, int w, int h, dou
     });
 }
 
+// A bent plate of scrap metal with a rivet, turned one of five ways.
+void paint_scrap(Raster& r, int frame, double size) {
+  const double c = size / 2, k = size / 8;
+  const double t = frame * 1.2566;  // a fifth of a turn
+  auto px = [&](double x, double y) { return c + (x * std::cos(t) - y * std::sin(t)) * k; };
+  auto py = [&](double x, double y) { return c + (x * std::sin(t) + y * std::cos(t)) * k; };
+  r.polygon({px(-3, -2), py(-3, -2), px(2, -3), py(2, -3), px(3.2, 1), py(3.2, 1), px(-1, 3),
+             py(-1, 3), px(-3.2, 1), py(-3.2, 1)},
+            pal::steel_dark);
+  r.polygon({px(-2.2, -1.4), py(-2.2, -1.4), px(1.6, -2.2), py(1.6, -2.2), px(1, 0.4), py(1, 0.4)},
+            pal::steel);
+  r.circle(px(1.5, 1), py(1.5, 1), 0.7 * k, pal::ink);
+}
+
+// A part's icon: the piece drawn in a 16x16 square about its centre.
+void add_part_icons(SpriteCatalog& cat, const char* kind, Painter paint, double ox, double oy) {
+  for (int f = 1; f <= 5; ++f)
+    add_painted(cat, "drone_" + std::to_string(f) + kind, 16, 16, 8, 8, 1,
+                [paint, f, ox, oy](Raster& r, int) {
+                  paint(r, f, ox, oy);
+                  r.outline(pal::ink);
+                });
+}
+
 }  // namespace
 
 void add_drone_sprites(SpriteCatalog& cat) {
@@ -84,6 +109,25 @@ void add_drone_sprites(SpriteCatalog& cat) {
   add_family_pieces(cat, "drone_engine_", 18, 12, 9, 6, paint_engine);
   add_family_pieces(cat, "drone_cpu_", 18, 12, 9, 6, paint_cpu);
   add_family_pieces(cat, "drone_gun_", 16, 7, 3, 3.5, paint_gun);
+
+  // The ENGINEER'S HUT: each part alone in its icon, the dark plate behind an equipped icon, the
+  // scrap of the tab and the five turns of a thrown scrap.
+  add_part_icons(cat, "_body_icon", paint_body, -1, 2);
+  add_part_icons(cat, "_engine_icon", paint_engine, -1, 0);
+  add_part_icons(cat, "_CPU_icon", paint_cpu, -1, 5);
+  add_part_icons(cat, "_weapon_icon", paint_gun, 0, 4.5);
+  add_painted(cat, "drone_tausta", 12, 12, 6, 6, 1, [](Raster& r, int) {
+    r.round_rect(0, 0, 12, 12, 2, pal::hp_back, 0.9);
+    r.round_rect(1, 1, 11, 11, 1.5, pal::steel_dark, 0.5);
+  });
+  add_painted(cat, "scrap_icon", 12, 12, 6, 6, 1, [](Raster& r, int) {
+    paint_scrap(r, 0, 12);
+    r.outline(pal::ink);
+  });
+  add_painted(cat, "scrap", 8, 8, 4, 4, 5, [](Raster& r, int f) {
+    paint_scrap(r, f, 8);
+    r.outline(pal::ink);
+  });
 
   // The fogrim bar across the foot of the battle, 314x10 from its top-left corner.
   add_painted(cat, "fogrim_bar_tausta", 314, 10, 0, 0, 1,

@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "battle/effects.h"
 #include "drone/drone.h"
+#include "drone/engineer.h"
 #include "frontend/help.h"
 #include "frontend/review.h"
 #include "menu/menu_layout.h"
@@ -22,6 +23,8 @@ ScreenDef main_screen() {
   place_battle_field(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);
+  // The ENGINEER'S HUT's widgets ride on the menu's panel; its controller reads the panel.
+  place_engineer(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
   s.place<help_button>(316, 56);

@@ -5,6 +5,7 @@
 
 #include "battle/enemy.h"
 #include "drone/drone.h"
+#include "menu/menu_tabs.h"
 #include "menu/panel.h"
 #include "support/test_game.h"
 
@@ -41,6 +42,21 @@ class DroneTest : public ::testing::Test {
     t.run(1);
   }
   const DrawCall* text(const std::string& s) const { return t.last_text(s); }
+
+  // Opens tab n of the bottom menu and lets the panel rise all the way.
+  void open_tab(int n) {
+    ASSERT_TRUE(t.tap(*tab_button(rt(), n)));
+    run(12);
+    ASSERT_EQ(gs().menu_open, 1);
+    ASSERT_EQ(gs().GUI_selected, n);
+  }
+  // A tap on a widget of the current screen by kind.
+  template <class W>
+  void tap() {
+    W* w = rt().first<W>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(t.tap(*w));
+  }
 
   TestGame t;
 };
