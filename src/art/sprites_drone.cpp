@@ -102,6 +102,45 @@ void add_part_icons(SpriteCatalog& cat, const char* kind, Painter paint, double 
                 });
 }
 
+// The super skills' icons, 16x16: a tile in the skill's colour and a glyph of its own.
+void paint_skill_icon(Raster& r, int n) {
+  static constexpr Colour kTiles[] = {
+      {0, 0, 0},       {250, 210, 60}, {200, 60, 60},  {90, 230, 170}, {200, 60, 52},
+      {246, 196, 48},  {90, 200, 90},  {170, 176, 190}, {80, 150, 230}, {200, 40, 44},
+      {196, 84, 40},   {90, 230, 170}, {104, 120, 64}, {246, 196, 48}, {200, 60, 52},
+      {120, 220, 240}, {80, 120, 255}, {190, 100, 255}, {255, 80, 200}};
+  const Colour c = kTiles[n];
+  r.round_rect(0.5, 0.5, 15.5, 15.5, 3, mix(c, pal::ink, 0.55));
+  r.round_rect(1.5, 1.5, 14.5, 14.5, 2.5, mix(c, pal::ink, 0.25));
+  switch (n) {
+    case 1: r.polygon({9, 2, 4, 9, 8, 9, 6, 14, 12, 6, 8, 6}, c); break;              // lightning
+    case 2: r.polygon({8, 3, 13, 5, 12, 10, 8, 13, 4, 10, 3, 5}, c); break;           // shield
+    case 3: r.round_rect(5, 3, 11, 13, 2, c); r.fill_rect(6, 5, 10, 6, pal::white); break;  // tank
+    case 4: r.circle(8, 8, 4.5, c); r.ring(8, 8, 4.5, 1, pal::white, 0.7); break;     // cap
+    case 5: r.circle(8, 8, 4.5, c); r.circle(8, 8, 2, mix(c, pal::white, 0.5)); break; // coin
+    case 6: r.ring(6, 8, 5, 1.3, c); r.line(6, 3, 6, 13, 0.8, pal::white); break;     // bow
+    case 7: r.line(4, 12, 12, 4, 1.8, c); r.line(4, 9, 7, 12, 1.4, c); break;         // sword
+    case 8: r.ellipse(7, 8, 4.5, 2.6, c); r.polygon({11, 8, 14, 5, 14, 11}, c); break; // fish
+    case 9: r.polygon({8, 2, 13, 12, 3, 12}, c); r.circle(8, 12, 2, pal::white); break; // gnome hat
+    case 10: r.fill_rect(3, 7, 13, 10, c); r.circle(5, 8.5, 2.5, c); break;           // turret
+    case 11: r.circle(8, 10, 3.5, c); r.polygon({8, 3, 11, 9, 5, 9}, c); break;       // drop
+    default: {
+      if (n <= 15) {  // the apps: a chip with pins
+        r.fill_rect(4, 4, 12, 12, c);
+        for (double p = 5; p < 12; p += 2.5) {
+          r.fill_rect(p, 2, p + 1, 4, c);
+          r.fill_rect(p, 12, p + 1, 14, c);
+        }
+        r.fill_rect(6, 6, 10, 10, pal::ink, 0.5);
+      } else {  // the bullets
+        r.round_rect(6, 3, 10, 13, 2, c);
+        r.fill_rect(6, 10, 10, 13, pal::gold);
+      }
+    }
+  }
+  r.outline(pal::ink);
+}
+
 }  // namespace
 
 void add_drone_sprites(SpriteCatalog& cat) {
@@ -127,6 +166,29 @@ void add_drone_sprites(SpriteCatalog& cat) {
   add_painted(cat, "scrap", 8, 8, 4, 4, 5, [](Raster& r, int f) {
     paint_scrap(r, f, 8);
     r.outline(pal::ink);
+  });
+
+  // The super skill screen.
+  static const char* const kSkillKeys[] = {"1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",
+                                           "2_1", "2_2", "2_3", "2_4", "2_5", "2_6", "2_7", "2_8", "2_9"};
+  for (int n = 1; n <= 18; ++n)
+    add_painted(cat, std::string("ssp_icon_") + kSkillKeys[n - 1], 16, 16, 8, 8, 1,
+                [n](Raster& r, int) { paint_skill_icon(r, n); });
+  add_painted(cat, "ssp_tab", 90, 30, 45, 15, 1, [](Raster& r, int) {
+    r.round_rect(0, 0, 90, 30, 5, pal::ink);
+    r.round_rect(1.5, 1.5, 88.5, 28.5, 4, Colour{70, 60, 110});
+    r.fill_rect(4, 3, 86, 6, Colour{120, 110, 170}, 0.6);
+  });
+  for (int page = 1; page <= 2; ++page)
+    add_painted(cat, "jakoviiva_menu" + std::to_string(page), 360, 6, 180, 3, 1, [page](Raster& r, int) {
+      r.fill_rect(0, 2, 360, 4, Colour{120, 110, 170});
+      const double x0 = page == 1 ? 75 : 195;
+      r.fill_rect(x0, 0, x0 + 90, 6, pal::gold_light);
+    });
+  add_painted(cat, "ssp_banner", 320, 64, 160, 32, 1, [](Raster& r, int) {
+    r.round_rect(0, 0, 320, 64, 8, pal::ink, 0.85);
+    r.round_rect(2, 2, 318, 62, 7, Colour{52, 40, 86}, 0.9);
+    r.fill_rect(10, 4, 310, 6, pal::gold, 0.6);
   });
 
   // The fogrim bar across the foot of the battle, 314x10 from its top-left corner.

@@ -5,6 +5,7 @@
 
 #include "display/plain_text.h"
 #include "display/text.h"
+#include "drone/drone_text.h"
 #include "drone/parts.h"
 #include "drone/rarity_roll.h"
 #include "menu/menu_controller.h"
@@ -30,7 +31,6 @@ constexpr double kCraftX = 200, kButtonsY = 570, kCollectionX = 308;
 constexpr double kKeepNewX = 110, kKeepOldX = 250, kChoiceY = 470;
 constexpr double kCellX0 = 24, kCellStep = 32, kSetRowY0 = 274, kSetRowStep = 66;
 constexpr double kSetLinesX = kCellX0 + 3 * kCellStep + 22;
-constexpr double kCaptionGap = 12;
 
 // The reveal stands at fixed places on the screen.
 constexpr double kRevealX = 180, kRevealY = 200;
@@ -43,20 +43,6 @@ constexpr Colour kRarityColours[] = {c_white,        {220, 220, 220}, {90, 220, 
 template <class W>
 W* widget(const Runtime& rt) {
   return rt.first<W>();
-}
-
-void text_plain(Draw& d, double x, double y, const std::string& t, Colour c) {
-  d.set_colour(c);
-  d.text(x, y, t);
-}
-
-// A button's two-line caption, outlined: the label 12 px above the value.
-void caption(Draw& d, const Entity& b, const std::string& label, const std::string& value) {
-  d.set_font("small_font");
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  draw_text_outlined(d, b.x, b.y - kCaptionGap / 2, label, c_white);
-  draw_text_outlined(d, b.x, b.y + kCaptionGap / 2, value, c_white);
 }
 
 std::string plus(double v, const std::string& tail) { return "+" + plain_text(v) + tail; }
@@ -131,7 +117,7 @@ void ChoiceButton::step() {
 void ChoiceButton::draw() {
   Draw& d = rt().draw();
   d.sprite(sprite, 0, x, y, image_xscale, image_yscale);
-  caption(d, *this, label_, "PART");
+  button_caption(d, *this, label_, "PART");
 }
 
 void engineer_draw_sprites::create() { depth = panel_depth(rt(), 1); }
@@ -304,11 +290,11 @@ void engineer_controller::draw_workshop() {
     text_plain(d, icon->x - 10, y + 36, "SCRAPS DROPS FROM BOSSES AFTER STAGE 20", dark_orange);
   }
   if (const engineer_craft* b = widget<engineer_craft>(r)) {
-    caption(d, *b, "CRAFT PART", "2");
+    button_caption(d, *b, "CRAFT PART", "2");
     const double w = d.string_width("2");
     d.sprite("scrap_icon", 0, b->x - w / 2 - 7, b->y + kCaptionGap / 2);
   }
-  if (const engineer_skins* b = widget<engineer_skins>(r)) caption(d, *b, "DRONE", "COLLECTION");
+  if (const engineer_skins* b = widget<engineer_skins>(r)) button_caption(d, *b, "DRONE", "COLLECTION");
   if (is(g.crafting_drone, 1)) draw_reveal();
 }
 
@@ -405,7 +391,7 @@ void engineer_controller::draw_collection() {
     text_plain(d, x, y + 2 * kLineStep, "TOTAL BONUS " + plain_text(S * sets[set]) + "%", c_white);
     if (!skills.empty()) text_plain(d, x, y + 3 * kLineStep, skills, light_green);
   }
-  if (const auto* b = widget<engineer_collection_back>(r)) caption(d, *b, "BACK TO", "WORKSHOP");
+  if (const auto* b = widget<engineer_collection_back>(r)) button_caption(d, *b, "BACK TO", "WORKSHOP");
 }
 
 // ---- Placement ---------------------------------------------------------------------------------

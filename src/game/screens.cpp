@@ -1,3 +1,4 @@
+#include "drone/super_skills.h"
 #include "frontend/help.h"
 #include "frontend/intro.h"
 #include "frontend/rm_create_char.h"
@@ -31,6 +32,7 @@ void register_screens(Game& game) {
   rt.add_screen(create_char_screen());
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
+  add_side_screen(rt, skills_super_screen());
 }
 
 }  // namespace fv

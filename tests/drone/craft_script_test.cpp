@@ -1,59 +1,32 @@
 // The ENGINEER'S HUT driven through the fogrim binary by headless scripts: two crafts reach the
 // save file, and a daily allowance that ran out restarts without a visit to the tab.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "drone/parts.h"
-#include "state/save_file.h"
-#include "support/test_game.h"
+#include "script_run.h"
 
 namespace fv::testing {
 namespace {
 
-// Writes a save prepared by `prepare`, runs the script on it and gives the state it saved.
-GameState run_script(const TempDir& dir, const std::string& script,
-                     const std::function<void(GameState&)>& prepare) {
-  {
-    TestGameOptions o;
-    o.save_dir = dir.path();
-    TestGame prep(o);
-    prep.gs().tutorial_finished = 1;
-    prep.gs().skillreseted090 = 1;
-    prepare(prep.gs());
-    EXPECT_TRUE(save(prep.game()));
-  }
-  const std::string path = std::string(FOGRIM_SOURCE_DIR) + "/tests/drone/scripts/" + script;
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
-                          " --headless --frames 200 --seed 11 --clock 2026-12-22T10:00:00" +
-                          " --save-dir . --script " + path + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::ifstream(dir.file("out.txt")).rdbuf();
-  TestGameOptions o;
-  o.save_dir = dir.path();
-  TestGame loaded(o);
-  return loaded.gs();
+// Writes the prepared save, runs the script on it and gives the state it saved.
+GameState run_on_save(const TempDir& dir, const std::string& script,
+                      const std::function<void(GameState&)>& prepare) {
+  write_save(dir, prepare);
+  run_script(dir, script, 200, 11);
+  return saved_state(dir);
 }
 
 bool shows(const TempDir& dir, const std::string& dump, const std::string& text) {
-  std::ifstream f(dir.file(dump));
-  if (!f) return false;
-  const nlohmann::json d = nlohmann::json::parse(f);
-  for (const auto& t : d["texts"])
-    if (t["text"] == text) return true;
-  return false;
+  return dump_shows(read_dump(dir, dump), text);
 }
 
 TEST(CraftScript, AKeptPartAndADiscardedOneReachTheSave) {
   TempDir dir;
-  const GameState g = run_script(dir, "craft.script", [](GameState& s) {
+  const GameState g = run_on_save(dir, "craft.script", [](GameState& s) {
     s.max_stage = 150;
     s.scraps = 4;
   });
@@ -90,7 +63,7 @@ TEST(CraftScript, AKeptPartAndADiscardedOneReachTheSave) {
 
 TEST(CraftScript, AnAllowanceThatRanOutRestartsWithTheTabNeverOpened) {
   TempDir dir;
-  const GameState g = run_script(dir, "allowance.script", [](GameState& s) {
+  const GameState g = run_on_save(dir, "allowance.script", [](GameState& s) {
     s.max_stage = 150;
     s.timer_daily_scraps_cur = -100;
     s.scraps_collected = 7;
