@@ -19,11 +19,11 @@ asan: deps
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DFOGRIM_SANITIZE=ON >/dev/null
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
-# Without a display the window test runs under a virtual X server when one is installed.
-XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo xvfb-run -a))
-
+# Without a display the window test runs under a virtual X server. It is looked for only after
+# deps.sh has run, so the first `make test` on a new machine finds the one it installed.
 test: asan
-	cd $(BUILD)/asan && $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD)/asan && xvfb=$$([ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a"); \
+	  $$xvfb ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DFOGRIM_BENCH=ON >/dev/null

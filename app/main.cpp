@@ -15,8 +15,8 @@
 
 namespace {
 
-void usage() {
-  std::fprintf(stderr,
+void usage(std::FILE* to) {
+  std::fprintf(to,
                "usage: fogrim [--save-dir DIR] [--developer]\n"
                "       fogrim --headless --frames N [--save-dir DIR] [--seed S]\n"
                "              [--clock 2026-12-22T10:00:00] [--script FILE]\n"
@@ -65,12 +65,17 @@ int main(int argc, char** argv) {
     else if (a == "--screenshot" && value(v)) shot = v;
     else if (a == "--dump" && value(v)) dump = v;
     else if (a == "--help" || a == "-h") {
-      usage();
+      usage(stdout);
       return 0;
     } else {
-      usage();
+      usage(stderr);
       return 2;
     }
+  }
+  // Without a display a window would run unseen; say so before anything is read or written.
+  if (!headless && !fv::sdl::display_available()) {
+    std::fprintf(stderr, "fogrim: no display to open a window on; --headless runs the game without one\n");
+    return 1;
   }
   if (save_dir.empty()) save_dir = headless ? "." : default_save_dir();
   ::mkdir(save_dir.c_str(), 0755);

@@ -11,6 +11,7 @@
 #include "battle/enemy.h"
 #include "bench_support.h"
 #include "game/game.h"
+#include "menu/menu_tabs.h"
 #include "runtime/clock.h"
 
 namespace {
@@ -21,16 +22,41 @@ fv::GameOptions options(const Folder& dir) {
   return fv::bench::options(dir, 7, fv::days_from_civil(2026, 12, 22, 10));
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-  Folder dir;
-  fv::Game game(options(dir));
+// A new game's battle with a party of three, its first frame run.
+void enter_battle(fv::Game& game) {
   game.boot();
   game.gs.cows = 3;
   game.rt.goto_screen("main");
   game.rt.frame();
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  enter_battle(game);
   for (auto _ : state) game.rt.frame();
 }
 BENCHMARK(BM_BattleFrame);
+
+// The same frame with the village tab open: its twenty widgets follow the panel, its captions
+// and counters are drawn (goal: the same budget).
+void BM_BattleFrameVillageOpen(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  enter_battle(game);
+  const auto box = fv::tab_button(game.rt, 3)->box();
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 20; ++i) game.rt.frame();
+  if (game.gs.GUI_selected != 3 || game.gs.menu_open != 1) {
+    state.SkipWithError("the village tab did not open");
+    return;
+  }
+  for (auto _ : state) game.rt.frame();
+}
+BENCHMARK(BM_BattleFrameVillageOpen)->Unit(benchmark::kMicrosecond);
 
 // The wave's enemies outlast the benchmark, and the party outlasts their blows.
 void keep_standing(fv::Game& game) {

@@ -23,6 +23,8 @@ void install(Runtime& rt) {
   add_party_sprites(rt.sprites());
   add_guide_sprites(rt.sprites());
   add_story_sprites(rt.sprites());
+  add_village_sprites(rt.sprites());
+  add_artifact_sprites(rt.sprites());
   add_drone_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
@@ -34,8 +36,9 @@ std::vector<std::string> unpainted(const Runtime& rt, const std::vector<std::str
   for (const Entity* e : rt.entities())
     if (!e->sprite.empty()) used.insert(e->sprite);
   const FrameRecord& rec = rt.draw().record();
-  for (const BackgroundLayer& l : rec.layers)
-    if (!l.sprite.empty()) used.insert(l.sprite);
+  for (const auto* layers : {&rec.layers, &rt.layers()})
+    for (const BackgroundLayer& l : *layers)
+      if (!l.sprite.empty()) used.insert(l.sprite);
   for (const DrawCall& c : rec.calls)
     if (c.kind == DrawCall::Kind::sprite) used.insert(c.name);
   std::vector<std::string> out;

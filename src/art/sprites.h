@@ -21,6 +21,8 @@ void add_effect_sprites(SpriteCatalog& cat);
 void add_party_sprites(SpriteCatalog& cat);
 void add_guide_sprites(SpriteCatalog& cat);
 void add_story_sprites(SpriteCatalog& cat);
+void add_village_sprites(SpriteCatalog& cat);
+void add_artifact_sprites(SpriteCatalog& cat);
 void add_drone_sprites(SpriteCatalog& cat);
 
 // Registers a sprite whose box is the whole image, painted frame by frame into a raster of

@@ -1,6 +1,7 @@
 #include "battle/bonuses.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -278,9 +279,11 @@ void aggregate_bonuses(GameState& g, int weekday) {
                       ? 100
                       : 0;
   // 16: every speed percentage of this pass, and the developer button's.
-  g.game_speed = 1 + g.event_bonus_speed / 100 + g.cheat_bonus_speed / 100 +
-                 g.trophy_bonus_gamespeed / 100 + g.merchant_bonus_game_speed / 100 +
-                 g.gnome_speed / 100 + g.skill_bonus_speed / 100 + g.ssp_bonus_speed / 100;
+  // Levels from a damaged save cannot push it past what the sources can sum to.
+  g.game_speed = std::fmin(1 + g.event_bonus_speed / 100 + g.cheat_bonus_speed / 100 +
+                               g.trophy_bonus_gamespeed / 100 + g.merchant_bonus_game_speed / 100 +
+                               g.gnome_speed / 100 + g.skill_bonus_speed / 100 + g.ssp_bonus_speed / 100,
+                           kHighestGameSpeed);
 }
 
 }  // namespace fv

@@ -52,13 +52,32 @@ void outlined_corners(Draw& d, double x, double y, const std::string& text, Colo
 
 }  // namespace
 
+namespace {
+
+HeroFigures hero_figures(const Runtime& rt, const char* kind) {
+  const auto* hero = dynamic_cast<const UnitStats*>(rt.named(kind));
+  if (!hero) return {};
+  return {hero->dmg_min, hero->dmg_max, hero->atk_speed};
+}
+
+}  // namespace
+
+std::optional<BattleFigures> battle_figures(const Runtime& rt) {
+  if (rt.screen() != "main") return std::nullopt;
+  const Entity* enemy = rt.named("enemy");
+  if (!enemy) return std::nullopt;
+  BattleFigures b;
+  b.heroes = {hero_figures(rt, "ukko"), hero_figures(rt, "helper1"), hero_figures(rt, "helper2")};
+  if (const auto* stats = dynamic_cast<const UnitStats*>(enemy)) b.enemy_hp_max = stats->hp_max;
+  return b;
+}
+
 void rm_main::create() {
   GameState& g = gs();
   Runtime& r = rt();
   depth = -20;  // the top bar in front of the units
-  // The clocks start with the first battle, so the time since the last save is caught up while
-  // an enemy stands and pays its offline gold; later screens keep the same two clocks.
-  create_clocks(game());
+  // The clocks pay the offline gold from the figures of the battle that stands.
+  hand_over_battle_figures(game(), &battle_figures);
   money_screen(g);
   r.create<screen_tint>(0, 0).depth = -100;
   if (is(g.leaderboards, 1)) alarm[2] = 60;
@@ -256,12 +275,7 @@ void rm_main::post_scores() {
   if (board.signed_in()) board.sign_in();
   // Scores go out only for a signed-in player.
   if (!board.signed_in()) return;
-  double artifacts = 0, pets = 0;
-  for (int i = 1; i <= 20; ++i) artifacts += g.arti_level_[i], pets += g.pet_level_[i];
-  board.post(boards::best_stage, g.max_stage);
-  board.post(boards::artifact_levels, artifacts);
-  board.post(boards::factory_prestige, g.shelter_prestige_level);
-  board.post(boards::pet_levels, pets);
+  boards::post_scores(g, board);
 }
 
 void rm_main::on_alarm(int i) {

@@ -5,11 +5,15 @@
 // in every update recomputes the bonus fields.
 #include "game/game.h"
 #include "state/autosave.h"
+#include "state/clocks.h"
 
 namespace fv {
 
 // The last stage; after its wave 10 its waves repeat.
 inline constexpr double kLastStage = 1500;
+
+// The figures the offline gold estimate reads, when an enemy stands on the battle screen.
+std::optional<BattleFigures> battle_figures(const Runtime& rt);
 
 class rm_main : public GameEntity {
   FV_KIND(rm_main)

@@ -142,7 +142,7 @@ void drone::create() {
   size_pool();
   g.current_fogrim = g.max_fogrim > 0 ? g.max_fogrim : 0;
   const Party party(rt());
-  g.fogrim_regen = 1 + heroes_sum(party, &UnitStats::fogrim_regen);
+  g.fogrim_regen = finite_cap(1 + heroes_sum(party, &UnitStats::fogrim_regen));
   g.fogrim_cost = 2;
   g.showmaxfogrim = g.showfogrimregen = 0;
   fogrimcounter = 0;
@@ -162,12 +162,12 @@ void drone::step() {
   }
   trophymaxfogrim = trophy_fogrim(g);
   const double heroes_regen = heroes_sum(party, &UnitStats::fogrim_regen);
-  g.fogrim_regen = 1 + heroes_regen + g.ssp_bonus_fogrim_regen2;
+  g.fogrim_regen = finite_cap(1 + heroes_regen + g.ssp_bonus_fogrim_regen2);
   size_pool();
-  g.showfogrimregen = 1 + heroes_regen;
+  g.showfogrimregen = finite_cap(1 + heroes_regen);
   flight.step(*this, rt().tweens());
   const FogrimTick t = fogrim_tick(fogrimcounter, g.current_fogrim, g.max_fogrim,
-                                   (g.fogrim_regen + artifogrimregen) * F(p13), g.game_speed);
+                                   finite_cap((g.fogrim_regen + artifogrimregen) * F(p13)), g.game_speed);
   fogrimcounter = t.counter;
   g.current_fogrim = t.current;
 }
@@ -197,14 +197,15 @@ void drone::draw_hud() {
   d.set_valign(VAlign::middle);
   d.set_alpha(1);
   draw_text_outlined(d, 150, kBarTextY,
-                     plain_text(std::floor(g.current_fogrim)) + "/" + plain_text(std::floor(g.max_fogrim)),
+                     plain_text(std::floor(finite_cap(g.current_fogrim))) + "/" +
+                         plain_text(std::floor(finite_cap(g.max_fogrim))),
                      c_white);
   // What the pool gains a second: the tick's whole amount at the battle's pace.
-  const double per_second = (g.fogrim_regen + artifogrimregen) * F(p13) * g.game_speed;
+  const double per_second = finite_cap((g.fogrim_regen + artifogrimregen) * F(p13) * g.game_speed);
   draw_text_outlined(d, 210, kBarTextY, " " + plain_text(per_second) + "/S", kYellow);
-  line_with_icon(rt(), d, 180, kSpeedY, "GAME SPEED X" + plain_text(g.game_speed), "speed_icon");
+  line_with_icon(rt(), d, 180, kSpeedY, "GAME SPEED X" + plain_text(finite_cap(g.game_speed)), "speed_icon");
   if (g.loyalty_gold_bonus > 0)
-    line_with_icon(rt(), d, 180, kLoyaltyY, "LOYALTY GOLD " + plain_text(g.loyalty_gold_bonus) + "%",
+    line_with_icon(rt(), d, 180, kLoyaltyY, "LOYALTY GOLD " + plain_text(finite_cap(g.loyalty_gold_bonus)) + "%",
                    "heart_icon");
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "artifacts/rarity.h"
+#include "battle/stat_model.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "drone/drone_text.h"
 #include "drone/parts.h"
-#include "drone/rarity_roll.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_layout.h"
 #include "runtime/approx.h"
@@ -69,7 +70,7 @@ void bonus_lines(Draw& d, double x, double y, int slot, double id, double p1, do
 }
 
 std::string skills_line(const GameState& g) {
-  return g.skill_bonus_drone > 0 ? "+ X" + plain_text(g.skill_bonus_drone / 100 + 1) + " FROM SKILLS"
+  return g.skill_bonus_drone > 0 ? "+ X" + plain_text(finite_cap(g.skill_bonus_drone / 100 + 1)) + " FROM SKILLS"
                                  : "";
 }
 
@@ -126,9 +127,14 @@ void engineer_draw_sprites::draw() {
   const engineer_controller* c = rt().first<engineer_controller>();
   if (!tab_shown(gs(), kTab) || !c || !is(c->drone_collection, 0)) return;
   Draw& d = rt().draw();
-  static const char* const kFrames[] = {"", "arti_slot_rarity11", "arti_slot_rarity21",
-                                        "arti_slot_rarity31", "arti_slot_rarity41",
-                                        "arti_slot_rarity51", "arti_slot_rarity61"};
+  // The artifact tab's rarity frames.
+  static const char* const kFrames[] = {"",
+                                        "arti_slot_rarity1",
+                                        "arti_slot_rarity2",
+                                        "arti_slot_rarity3",
+                                        "arti_slot_rarity4",
+                                        "arti_slot_rarity5",
+                                        "arti_slot_rarity6"};
   for (const EquippedIcon* icon : rt().all<EquippedIcon>()) {
     d.sprite("drone_tausta", 0, icon->x, icon->y, 3, 3);
     d.sprite(kFrames[rarity_index(gs().drone_rarity_[icon->slot()])], 0, icon->x, icon->y, 3, 3);
@@ -202,7 +208,7 @@ void engineer_controller::craft() {
   const int family = static_cast<int>(random.irandom_range(1, kDroneFamilies));
   new_slot = g.drone_new_slot = slot;
   new_ID = family;
-  craft_part(g, slot, family, craft_rarity_roll(g, random));
+  craft_part(g, slot, family, roll_rarity(g, random));
 }
 
 void engineer_controller::reset_reveal() {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "battle/bonuses.h"
+#include "battle/stat_model.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "drone/drone_text.h"
@@ -28,7 +29,8 @@ constexpr double kIconX = 26, kTextX = 50, kBuyX = 312;
 constexpr double kLineStep = 10;
 constexpr double kFooterY = 586;
 
-std::string whole(double v) { return plain_text(std::isfinite(v) ? std::round(v) : v); }
+// Whole numbers, held finite as every amount is.
+std::string whole(double v) { return plain_text(std::round(finite_cap(v))); }
 
 // The entities of a key, by the table's index.
 std::string buy_kind(int i) { return std::string("skillsuper_buy_") + super_skill_table()[i].key; }
@@ -356,8 +358,8 @@ void skillsuper_draw_hud::draw_frame() {
   text_plain(d, 180, kFooterY, "TOTAL SUPER SKILL POINTS SPENT " + whole(g.SSP_spent), c_white);
   text_plain(d, 180, kFooterY + 10, "DRONE FOGRIM FOR A.I. " + whole(showfogrim - g.smith_fogrim), dark_orange);
   text_plain(d, 180, kFooterY + 20, "FOGRIM RESERVED " + whole(g.fogrim_reserved), dark_orange);
-  text_plain(d, 180, kFooterY + 30, "FOGRIM REGEN " + plain_text(showregen), dark_orange);
-  text_plain(d, 180, kFooterY + 40, "DRONE ATTACK FOGRIM COST " + plain_text(showcost), dark_orange);
+  text_plain(d, 180, kFooterY + 30, "FOGRIM REGEN " + plain_text(finite_cap(showregen)), dark_orange);
+  text_plain(d, 180, kFooterY + 40, "DRONE ATTACK FOGRIM COST " + plain_text(finite_cap(showcost)), dark_orange);
   if (const Entity* banner = find(r, "skillsuper_banner")) {
     d.set_font("title_xl_font");
     draw_text_outlined(d, banner->x, banner->y - 8, whole(g.SSP) + " SSP AVAILABLE", c_white);

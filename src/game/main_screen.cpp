@@ -1,5 +1,6 @@
 #include "game/main_screen.h"
 
+#include "artifacts/artifacts_layout.h"
 #include "battle/battle_screen.h"
 #include "battle/effects.h"
 #include "drone/drone.h"
@@ -8,6 +9,7 @@
 #include "frontend/review.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
+#include "village/village_panel.h"
 
 namespace fv {
 
@@ -23,10 +25,14 @@ ScreenDef main_screen() {
   place_battle_field(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);
+  // The village page of tab 3.
+  place_village(s);
   // The ENGINEER'S HUT's widgets ride on the menu's panel; its controller reads the panel.
   place_engineer(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
+  // The ARTIFACTS tab, after the menu that moves its widgets.
+  place_artifacts(s);
   s.place<help_button>(316, 56);
   place_review_prompt(s);
   return s;

@@ -6,6 +6,9 @@
 #include "game/game.h"
 #include "game/main_screen.h"
 #include "state/start_up.h"
+#include "village/casino.h"
+#include "village/events_screen.h"
+#include "village/fish_pond.h"
 
 namespace fv {
 
@@ -32,6 +35,9 @@ void register_screens(Game& game) {
   rt.add_screen(create_char_screen());
   rt.add_screen(main_screen());
   add_side_screen(rt, help_screen());
+  add_side_screen(rt, fish_screen());
+  add_side_screen(rt, events_screen());
+  add_side_screen(rt, casino_screen());
   add_side_screen(rt, skills_super_screen());
 }
 

@@ -27,8 +27,8 @@ double smith_strength(const GameState& gs) {
   const double level = gs.smith_level;
   switch (smith_tier(gs)) {
     case 3: return 25;
-    case 4: return 25 * level;
-    default: return 50 + 50 * level;
+    case 4: return finite_cap(25 * level);
+    default: return finite_cap(50 + 50 * level);
   }
 }
 

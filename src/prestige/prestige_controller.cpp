@@ -443,7 +443,7 @@ void prestige_controller::draw_tab_buttons() {
   }
 
   if (mp) {
-    const std::string reach = "prestiging up to " + plain_text(50 + g.ssp_bonus_gnomeboost) + "% of";
+    const std::string reach = "prestiging up to " + plain_text(finite_cap(50 + g.ssp_bonus_gnomeboost)) + "% of";
     const ColumnLine lines[] = {
         {100, 20, c_white, "Modifying party reduces Class XP"},
         {100, 30, c_white, "collected in this run by 50%."},

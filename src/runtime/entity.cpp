@@ -80,8 +80,13 @@ void apply_motion(Entity& e) {
     }
   }
   if (e.speed != 0) {
-    e.x += e.speed * std::cos(rad(e.direction));
-    e.y -= e.speed * std::sin(rad(e.direction));
+    // A step that would leave the plane keeps the entity where it is.
+    const double nx = e.x + e.speed * std::cos(rad(e.direction));
+    const double ny = e.y - e.speed * std::sin(rad(e.direction));
+    if (std::isfinite(nx) && std::isfinite(ny)) {
+      e.x = nx;
+      e.y = ny;
+    }
   }
   if (e.image_speed != 0) {
     int n = e.sprite_frames();

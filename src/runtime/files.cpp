@@ -54,7 +54,7 @@ std::string parent_dir(const std::string& path) {
 }
 }  // namespace
 
-bool FileSystem::write_atomic(const std::string& path, std::string_view bytes) {
+bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, Flush flush) {
   // One fixed sibling per target: a write cut short by a crash is overwritten by the next one
   // instead of leaving a stray file per process.
   std::string tmp = path + ".tmp";
@@ -70,12 +70,13 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes) {
     if (n <= 0) ok = false;
     else p += n, left -= static_cast<size_t>(n);
   }
-  ok = ok && sync(fd) == 0;
+  if (flush == Flush::to_disk) ok = ok && sync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }
+  if (flush == Flush::none) return true;
   // Make the rename itself durable.
   int dfd = ::open(parent_dir(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {

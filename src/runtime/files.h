@@ -1,12 +1,15 @@
 #pragma once
 // Whole files. Every write replaces its target whole or not at all: the bytes go to a sibling
 // file that is flushed to disk and then renamed over the target, so a crash at any moment leaves
-// either the old file or the new one.
+// either the old file or the new one. A file that is only ever read back and checked before use
+// may skip the flush: a crash can then leave it empty or short, never half replaced.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fv {
+
+enum class Flush { to_disk, none };
 
 class FileSystem {
  public:
@@ -14,7 +17,7 @@ class FileSystem {
   // The whole file, or nothing when it cannot be read.
   virtual std::optional<std::string> read(const std::string& path) const;
   // False when the file could not be written; the old file then stays as it was.
-  virtual bool write_atomic(const std::string& path, std::string_view bytes);
+  virtual bool write_atomic(const std::string& path, std::string_view bytes, Flush flush = Flush::to_disk);
   virtual bool exists(const std::string& path) const;
 
  protected:

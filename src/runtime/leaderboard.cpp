@@ -38,6 +38,8 @@ bool valid_board(const std::string& b) {
 
 void Leaderboard::post(const std::string& board, double score) {
   if (!signed_in_ || !std::isfinite(score) || !valid_board(board)) return;
+  recent_.emplace_back(board, score);
+  if (recent_.size() > 32) recent_.pop_front();
   auto it = best_.find(board);
   if (it != best_.end() && it->second >= score) return;
   best_[board] = score;

@@ -1,7 +1,9 @@
 #pragma once
 // A local leaderboard service: boards kept in a file beside the save.
+#include <deque>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "runtime/files.h"
 
@@ -18,6 +20,8 @@ class Leaderboard {
   void show() { ++shown_; }
   int times_shown() const { return shown_; }
   double best(const std::string& board) const;
+  // The last posts that went out (board, score), oldest first; a few dozen are kept.
+  const std::deque<std::pair<std::string, double>>& recent_posts() const { return recent_; }
 
  private:
   void load();
@@ -26,6 +30,7 @@ class Leaderboard {
   bool signed_in_ = false;
   int shown_ = 0;
   std::map<std::string, double> best_;
+  std::deque<std::pair<std::string, double>> recent_;
 };
 
 }  // namespace fv

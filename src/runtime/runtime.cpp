@@ -119,8 +119,8 @@ void Runtime::switch_screen(const std::string& name) {
   any_destroyed_ = false;
   screen_ = name;
   screen_frame_ = 0;
-  draw_.record().background = def->background;
-  draw_.record().layers = def->layers;
+  background_ = def->background;
+  layers_ = def->layers;
 
   // Every placed entity exists before any of their `create` events runs.
   size_t first = entities_.size();
@@ -161,6 +161,8 @@ void Runtime::run_motion(size_t n) {
 
 void Runtime::run_drawing() {
   draw_.begin_frame();
+  draw_.record().background = background_;
+  draw_.record().layers = layers_;
   // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth.
   struct Item {
     double depth;

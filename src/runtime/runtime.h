@@ -146,7 +146,10 @@ class Runtime {
   Leaderboard& leaderboard() { return *leaderboard_; }
   SpriteCatalog& sprites() { return sprites_; }
   const SpriteCatalog& sprites() const { return sprites_; }
-  std::array<BackgroundLayer, 5>& layers() { return draw_.record().layers; }
+  // The current screen's layers; a frame's drawing takes them, with its background colour, into
+  // the record, so a frame that ends in a switch is presented whole as the screen that drew it.
+  std::array<BackgroundLayer, 5>& layers() { return layers_; }
+  const std::array<BackgroundLayer, 5>& layers() const { return layers_; }
 
   void set_host(RuntimeHost* h) { host_ = h; }
   RuntimeHost* host() const { return host_; }
@@ -197,6 +200,8 @@ class Runtime {
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<ScreenDef> screens_;
   std::string screen_, pending_;
+  Colour background_ = c_black;
+  std::array<BackgroundLayer, 5> layers_;
   bool ended_ = false;
   std::uint64_t frame_count_ = 0, screen_frame_ = 0;
   int next_id_ = 100000;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/stat_model.h"
 #include "display/money_screen.h"
 
 namespace fv {
@@ -17,12 +16,6 @@ constexpr double kGapThreshold = 3;  // seconds; a longer stretch without frames
 // Gold amounts are held at the largest finite double rather than overflowing.
 void add_gold(double& field, double amount) { field = std::fmin(field + amount, DBL_MAX); }
 
-HeroFigures hero_figures(const Runtime& rt, const char* kind) {
-  const auto* hero = dynamic_cast<const UnitStats*>(rt.named(kind));
-  if (!hero) return {};
-  return {hero->dmg_min, hero->dmg_max, hero->atk_speed};
-}
-
 // Damage per second of one hero; a hero without a sane attack speed adds nothing.
 double hero_rate(const HeroFigures& h) {
   if (!(h.atk_speed > 0)) return 0;
@@ -31,16 +24,6 @@ double hero_rate(const HeroFigures& h) {
 }
 
 }  // namespace
-
-std::optional<BattleFigures> battle_figures(const Runtime& rt) {
-  if (rt.screen() != "main") return std::nullopt;
-  const Entity* enemy = rt.named("enemy");
-  if (!enemy) return std::nullopt;
-  BattleFigures b;
-  b.heroes = {hero_figures(rt, "ukko"), hero_figures(rt, "helper1"), hero_figures(rt, "helper2")};
-  if (const auto* stats = dynamic_cast<const UnitStats*>(enemy)) b.enemy_hp_max = stats->hp_max;
-  return b;
-}
 
 double OfflineEstimate::gold_per_second() const {
   if (!std::isfinite(timetokillenemy) || !(timetokillenemy > 0)) return 0;
@@ -166,7 +149,15 @@ void offline_controller::create() {
   s.aikaa_kulunut_pausen_aikana = 0;
   s.show_aikaa_kulunut_pausen_aikana = 0;
   s.offlinemoneypersec = 0;
+  // Only the time since the save counts as time away; the frames from here on are play time.
+  const double now = rt().clock().now_seconds();
+  if (now > s.nyky_aika + kGapThreshold) startup_gap = now - s.nyky_aika;
+  s.nyky_aika = now;
   alarm[0] = kSecondFrames;
+}
+
+std::optional<BattleFigures> offline_controller::battle() const {
+  return figures ? figures(rt()) : std::nullopt;
 }
 
 void offline_controller::gap_test() {
@@ -183,8 +174,14 @@ void offline_controller::gap_test() {
 void offline_controller::step() {
   GameState& s = gs();
   gap_test();
-  if (const auto battle = battle_figures(rt()))
-    s.offlinemoneypersec = offline_gold_estimate(s, *battle).gold_per_second();
+  if (const auto b = battle()) {
+    s.offlinemoneypersec = offline_gold_estimate(s, *b).gold_per_second();
+    if (startup_gap > 0) {
+      s.aikaa_kulunut_pausen_aikana = startup_gap;
+      startup_gap = 0;
+      alarm[1] = 1;
+    }
+  }
 }
 
 void offline_controller::on_alarm(int index) {
@@ -195,7 +192,7 @@ void offline_controller::on_alarm(int index) {
     gs().nyky_aika = rt().clock().now_seconds();
     alarm[0] = kSecondFrames;
   } else if (index == 1) {
-    offline_catch_up(gs(), gs().aikaa_kulunut_pausen_aikana, battle_figures(rt()));
+    offline_catch_up(gs(), gs().aikaa_kulunut_pausen_aikana, battle());
   }
 }
 
@@ -203,6 +200,10 @@ void create_clocks(Game& game) {
   Runtime& rt = game.rt;
   if (!rt.exists<reduce_timers>()) rt.create<reduce_timers>(0, 0);
   if (!rt.exists<offline_controller>()) rt.create<offline_controller>(0, 0);
+}
+
+void hand_over_battle_figures(Game& game, BattleFiguresFn figures) {
+  if (offline_controller* c = game.rt.first<offline_controller>()) c->figures = figures;
 }
 
 }  // namespace fv

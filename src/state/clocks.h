@@ -19,8 +19,9 @@ struct BattleFigures {
   double enemy_hp_max = 0;
 };
 
-// The figures of the battle when an enemy stands on the battle screen; none otherwise.
-std::optional<BattleFigures> battle_figures(const Runtime& rt);
+// Reads the figures of the battle when an enemy stands on the battle screen; none otherwise.
+// The battle hands its reader to the clocks (hand_over_battle_figures).
+using BattleFiguresFn = std::optional<BattleFigures> (*)(const Runtime& rt);
 
 // One kill's coin and the seconds one kill takes. A party without damage never kills:
 // `timetokillenemy` is then infinite and the rate 0.
@@ -59,12 +60,20 @@ class offline_controller : public GameEntity {
   void on_alarm(int index) override;
   void draw() override {}
 
+  BattleFiguresFn figures = nullptr;
+  // The time since the save, found at start-up; caught up once the battle first stands, so it
+  // pays its offline gold from the battle's figures.
+  double startup_gap = 0;
+
  private:
   void gap_test();
+  std::optional<BattleFigures> battle() const;
 };
 
 // Creates both clock entities, persistent, unless they exist already. Start-up calls it once;
 // a second call changes nothing (a new offline_controller would drop the idle-gold rate).
 void create_clocks(Game& game);
+// The battle screen gives the clocks its reader of the battle's figures.
+void hand_over_battle_figures(Game& game, BattleFiguresFn figures);
 
 }  // namespace fv

@@ -7,6 +7,11 @@
 
 namespace fv {
 
+// The highest game speed the battle's speed percentages can sum to: 50 for the weekday, 125 for
+// the medals, 75 for the merchant, 100 for the charged gnome, 30 for the skill tree and 100 for
+// the super skills. Damaged saves are held to it.
+inline constexpr double kHighestGameSpeed = 5.8;
+
 // An array of reals / texts holding indexes 0..Last.
 template <std::size_t Last>
 using Reals = std::array<double, Last + 1>;
@@ -196,7 +201,8 @@ struct GameState {
          arti_fogrimregen_bonus_total = 0, arti_hitpoints_bonus_total = 0,
          arti_parry_bonus_total = 0, arti_dodge_bonus_total = 0;
   double arti_slot_selected = 0, arti_raritynoppa = 0;
-  std::string arti_type, arti_name, arti_desc1, arti_desc2, arti_desc_line1, arti_desc_line2,
+  double arti_type = 0;  // type 1..3 of the selected slot
+  std::string arti_name, arti_desc1, arti_desc2, arti_desc_line1, arti_desc_line2,
       arti_desc_line3, arti_prefix_name, arti_suffix_name, arti_material;
   double arti_cost_buy = 0, arti_cost_levelup = 0, arti_cost_reroll = 0, arti_cost_tierup = 0,
          arti_cost_unlock = 0;

@@ -1,5 +1,6 @@
 #include "state/save_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/game.h"
@@ -76,6 +77,23 @@ void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
     else k.field(g) = k.default_value(g, env);
   }
   check_party(g);
+  check_artifact_slots(g);
+}
+
+void check_artifact_slots(GameState& g) {
+  double owned = 0;
+  for (int n = 1; n <= 20; ++n) {
+    if (g.arti_id_[n] == -1) {
+      g.arti_rarity_[n] = g.arti_level_[n] = g.arti_prefix_[n] = g.arti_suffix_[n] = 0;
+      g.artikerroin_[n] = g.arti_power_[n] = 1;
+      continue;
+    }
+    ++owned;
+    g.arti_rarity_[n] = std::max(g.arti_rarity_[n], 1.0);
+    g.arti_prefix_[n] = std::max(g.arti_prefix_[n], 1.0);
+    g.arti_suffix_[n] = std::max(g.arti_suffix_[n], 1.0);
+  }
+  g.arti_owned = owned;
 }
 
 bool check_party(GameState& g) {
@@ -112,13 +130,14 @@ bool is_complete_save(const std::string& text) {
 }
 
 namespace {
-bool write_whole(Game& game, const char* name) {
-  return game.rt.files().write_atomic(game.save_path(name), save_text(game.gs));
+bool write_whole(Game& game, const char* name, Flush flush) {
+  return game.rt.files().write_atomic(game.save_path(name), save_text(game.gs), flush);
 }
 }  // namespace
 
-bool save(Game& game) { return write_whole(game, kSaveFile); }
+bool save(Game& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
 
-bool savetemp(Game& game) { return write_whole(game, kTempSaveFile); }
+// The temporary file is only read back and checked whole before the copy, which is flushed.
+bool savetemp(Game& game) { return write_whole(game, kTempSaveFile, Flush::none); }
 
 }  // namespace fv

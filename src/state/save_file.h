@@ -20,10 +20,15 @@ std::string save_text(const GameState& g);
 
 // Sets every read key's field from the file, or from its default where the key is missing or its
 // value is unusable, in table order (a default that names a field sees the rows above it). Then
-// puts a committed party that is not three distinct unlocked pairs back to the new-game party.
+// puts a committed party that is not three distinct unlocked pairs back to the new-game party
+// and mends the artifact slots.
 void read_save(GameState& g, const IniFile& ini, LoadEnv& env);
 // The committed party check of the load; true when the party was kept.
 bool check_party(GameState& g);
+// The artifact slots' check of the load: an empty slot (id -1, the value every id that is not
+// an item loads as) holds the empty values; a filled one a rarity 1..6, a prefix 1..10 and a
+// suffix 1..11; `arti_owned` is the number of filled slots.
+void check_artifact_slots(GameState& g);
 
 // True when the text holds every key of the table, each with a number.
 bool is_complete_save(const std::string& text);

@@ -45,6 +45,11 @@ bool clamp_whole(double& v, int) {
   return true;
 }
 template <double Lo, double Hi>
+bool clamp_real(double& v, int) {
+  v = v < Lo ? Lo : v > Hi ? Hi : v;
+  return true;
+}
+template <double Lo, double Hi>
 bool index_in(double& v, int) {
   return v == std::floor(v) && v >= Lo && v <= Hi;
 }
@@ -185,14 +190,14 @@ std::vector<SaveRow> build_rows() {
       one("play", "time", F<&G::playtime>, 0),
       one("drone", "attacks", F<&G::drone_attacks>, 0),
       one("barrels", "breaks", F<&G::barrel_breaks>, 0),
-      one("jackpot", "won", F<&G::jackpot_won>, 0),
+      one("jackpot", "won", F<&G::jackpot_won>, 0, clamp_whole<0.0, 1.0>),
       one("monsters", "killed", F<&G::monsters_killed>, 0),
       one("physattacks", "maed", F<&G::phys_attacks_made>, 0),
       one("magicattacks", "made", F<&G::magic_attacks_made>, 0),
       one("pathattacks", "made", F<&G::path_attacks_made>, 0),
       one("vXP", "cur", F<&G::vXP_cur>, 0),
       one("vXP", "max", F<&G::vXP_max>, 250),
-      one("SLOTS", "played", F<&G::slots_played>, 0),
+      one("SLOTS", "played", F<&G::slots_played>, 0, kLevel0),
       one("times", "prestiged", F<&G::times_prestiged>, 0),
       one("gold", "cratesbroken", F<&G::golden_crates_broke>, 0),
       nums("trophybfr", "", 1, 35, A<&G::trophylvlbefore_>, 0, trophy_tier),
@@ -205,7 +210,7 @@ std::vector<SaveRow> build_rows() {
       one("FISH", "lvl", F<&G::fish_lvl>, 1, clamp_whole<1.0, 20.0>),
       one("FISH", "xpcur", F<&G::fish_xp_cur>, 0),
       one("FISH", "xpmaxbase", F<&G::fish_xp_max_base>, 10),
-      nums("FISH", "owned", 1, 30, A<&G::fish_owned_>, 0),
+      nums("FISH", "owned", 1, 30, A<&G::fish_owned_>, 0, kLevel0),
       nums("PET", "idv", 1, 3, A<&G::pet_ID_vendor_>, pet_offer, index_in<1.0, 20.0>),
       nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level),
       nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0),
@@ -273,9 +278,9 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "fishopen", F<&G::shelter_fish_open>, 0),
       one("SHELTER", "casinoopen", F<&G::shelter_casino_open>, 0),
       one("SHELTER", "petopen", F<&G::shelter_pet_open>, 0),
-      one("SHELTER", "fishbaits", F<&G::fish_baits>, 0),
-      one("SHELTER", "casinotokens", F<&G::casino_tokens>, 0),
-      one("SHELTER", "petvouchers", F<&G::pet_vouchers>, 0),
+      one("SHELTER", "fishbaits", F<&G::fish_baits>, 0, kLevel0),
+      one("SHELTER", "casinotokens", F<&G::casino_tokens>, 0, kLevel0),
+      one("SHELTER", "petvouchers", F<&G::pet_vouchers>, 0, kLevel0),
       // Timer upgrade levels read the period tables at level + 1 and the labels at level + 2.
       one("SHELTER", "fishlvl", F<&G::shelter_fish_upgrade_level>, 0, clamp_whole<0.0, 9.0>),
       one("SHELTER", "casinolvl", F<&G::shelter_casino_upgrade_level>, 0, clamp_whole<0.0, 9.0>),
@@ -298,10 +303,11 @@ std::vector<SaveRow> build_rows() {
       nums("arti", "lvl", 1, 20, A<&G::arti_level_>, 0, kLevel0),
       nums("arti", "power", 1, 20, A<&G::arti_power_>, 1),
       nums("arti", "id", 1, 20, A<&G::arti_id_>, -1, artifact_id),
-      nums("arti", "rarity", 1, 20, A<&G::arti_rarity_>, 0, index_in<0.0, 6.0>),
-      nums("arti", "prefix", 1, 20, A<&G::arti_prefix_>, 0, index_in<0.0, 10.0>),
-      nums("arti", "suffix", 1, 20, A<&G::arti_suffix_>, 0, index_in<0.0, 11.0>),
-      one("game", "speed", F<&G::game_speed>, [](const G& g, LoadEnv&, int) { return g.game_speed_base; }),
+      nums("arti", "rarity", 1, 20, A<&G::arti_rarity_>, 0, clamp_whole<0.0, 6.0>),
+      nums("arti", "prefix", 1, 20, A<&G::arti_prefix_>, 0, clamp_whole<0.0, 10.0>),
+      nums("arti", "suffix", 1, 20, A<&G::arti_suffix_>, 0, clamp_whole<0.0, 11.0>),
+      one("game", "speed", F<&G::game_speed>, [](const G& g, LoadEnv&, int) { return g.game_speed_base; },
+          clamp_real<1.0, kHighestGameSpeed>),
       one("artislots", "open", F<&G::arti_slots_open>,
           [](const G& g, LoadEnv&, int) { return g.arti_slots_open_base; }, clamp_whole<4.0, 20.0>),
       one("max", "stage", F<&G::max_stage>, 1, clamp_whole<1.0, 1500.0>),

@@ -3,6 +3,7 @@
 #include "display/plain_text.h"
 #include "runtime/approx.h"
 #include "runtime/ini.h"
+#include "state/clocks.h"
 #include "state/save_file.h"
 
 namespace fv {
@@ -261,6 +262,9 @@ void start_up(Game& game) {
     rt.audio().play("music_intro", true);
   }
   set_list_c_rest(g);
+  // The clocks run from the first frame on every screen: play time and the countdowns count the
+  // opening story and the title too, and only the time since the save is time away.
+  create_clocks(game);
   rt.goto_screen("intro");
 }
 

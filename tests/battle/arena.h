@@ -8,6 +8,13 @@
 
 namespace fv::testing {
 
+// Entities of the screen, leaving out the clocks that persist across screens.
+inline size_t screen_entities(const Runtime& rt) {
+  size_t n = 0;
+  for (const Entity* e : rt.entities()) n += !e->persistent;
+  return n;
+}
+
 struct Arena {
   TestGame tg;
   explicit Arena(const std::function<void(ScreenDef&)>& place = {}) {

@@ -252,7 +252,7 @@ TEST(BossRetry, NewGameMeetsItsFirstBossAgainAfterTheTap) {
   for (frames = 0; g.wave != 10 && frames < 5000; ++frames) {
     before = g.boss_timer_cur;
     b.run(1);
-    if (g.wave != 10) ASSERT_EQ(g.wave, 9);
+    if (g.wave != 10) { ASSERT_EQ(g.wave, 9); }
   }
   ASSERT_EQ(g.wave, 10);
   EXPECT_EQ(g.boss_fight, 1);

@@ -213,7 +213,7 @@ TEST(CoinFlight, EachKindPaysItsAmount) {
     a.tg.gs().VIP_tier = k.vip;
     k.make(a.tg.rt());
     a.tg.run(80);
-    EXPECT_EQ(a.tg.rt().entities().size(), 2u);  // only the icons are left
+    EXPECT_EQ(testing::screen_entities(a.tg.rt()), 2u);  // only the icons are left
     EXPECT_EQ(a.tg.gs().money, k.money);
     EXPECT_EQ(a.tg.gs().caps, k.caps);
   }

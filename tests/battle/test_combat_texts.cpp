@@ -81,7 +81,7 @@ TEST(HitTexts, RiseAPixelPerDrawingAndLastSixtyOneDrawings) {
     }
     a.tg.run(1);
     EXPECT_FALSE(a.tg.drew_text(c.text));
-    EXPECT_EQ(a.tg.rt().entities().size(), 0u);
+    EXPECT_EQ(testing::screen_entities(a.tg.rt()), 0u);
   }
 }
 

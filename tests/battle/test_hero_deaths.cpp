@@ -130,9 +130,9 @@ TEST(HeroDeath, FiguresLandOnceBelowTheirStartRestAndFlatten) {
       EXPECT_EQ(body->y, rest);
       EXPECT_EQ(body->x, xrest);
       const bool flat = n >= c.flat_at_rest_frame;
-      if (n < 10) EXPECT_EQ(body->image_yscale, c.factor) << n;
-      if (flat) EXPECT_EQ(body->image_yscale, 0) << n;
-      if (n >= 10 && !flat) EXPECT_NEAR(body->image_yscale, c.factor - 0.4 * (n - 9), 1e-9) << n;
+      if (n < 10) { EXPECT_EQ(body->image_yscale, c.factor) << n; }
+      if (flat) { EXPECT_EQ(body->image_yscale, 0) << n; }
+      if (n >= 10 && !flat) { EXPECT_NEAR(body->image_yscale, c.factor - 0.4 * (n - 9), 1e-9) << n; }
       EXPECT_EQ(body->image_xscale, c.factor);
     }
     // A flat figure stays while the hero is down, and no second pair comes.

@@ -25,7 +25,8 @@ struct Bench {
     }
     b.enter();
     for (enemy* e : b.enemies()) e->destroy();
-    b.run(1);
+    // Past the artifact tab's second recomputation, so totals set by a test stay.
+    b.run(3);
   }
   // An enemy that never falls, never strikes back and never dodges.
   enemy& dummy(double x, double y) {

@@ -1,6 +1,5 @@
 // Everything the drone's screens draw is painted: the battle's drone and its lines, each view of
-// the ENGINEER'S HUT with a reveal, both pages of the super skill screen. The rarity frames and
-// the reveal's rarity background are the artifact tab's art.
+// the ENGINEER'S HUT with a reveal, both pages of the super skill screen.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,8 +15,7 @@ namespace {
 class DroneArt : public DroneTest {
  protected:
   void collect() {
-    for (const std::string& n : art::unpainted(rt()))
-      if (n.rfind("arti_slot_rarity", 0) != 0 && n != "big_arti_tausta") missing.insert(n);
+    for (const std::string& n : art::unpainted(rt())) missing.insert(n);
   }
   std::set<std::string> missing;
 };

@@ -8,7 +8,7 @@
 #include "battle/bonuses.h"
 #include "drone/engineer.h"
 #include "drone/parts.h"
-#include "drone/rarity_roll.h"
+#include "artifacts/rarity.h"
 #include "drone_fixture.h"
 
 namespace fv::testing {
@@ -19,10 +19,12 @@ TEST(Craft, RollsLevelsAndPowers) {
     double roll;
     int rarity;
   };
+  GameState chances;
+  set_rarity_chances(chances);
   for (const Roll& c : {Roll{0, 1}, Roll{50, 1}, Roll{50.01, 2}, Roll{81.9, 2}, Roll{94.9, 3},
                         Roll{98.9, 4}, Roll{99.9, 5}, Roll{100, 6}}) {
     SCOPED_TRACE(c.roll);
-    EXPECT_EQ(craft_rarity_of_roll(c.roll), c.rarity);
+    EXPECT_EQ(rarity_of_roll(chances, c.roll), c.rarity);
   }
   struct Stage {
     double max_stage, level;
@@ -209,7 +211,7 @@ TEST_F(Hut, ExactlyTwoScrapsCraftOnceAndTheButtonGoesGray) {
   EXPECT_EQ(gs().drone_collected_[static_cast<int>(h.new_ID)][static_cast<int>(h.new_slot)], 1);
   EXPECT_GE(gs().arti_raritynoppa, 0);
   EXPECT_LE(gs().arti_raritynoppa, 100);
-  EXPECT_EQ(gs().drone_rarity_[0], craft_rarity_of_roll(gs().arti_raritynoppa));
+  EXPECT_EQ(gs().drone_rarity_[0], rarity_of_roll(gs(), gs().arti_raritynoppa));
   EXPECT_EQ(gs().drone_level_[0], 2 + gs().drone_rarity_[0] - 1);
   EXPECT_TRUE(text("CRAFTED"));
   EXPECT_TRUE(text("CURRENTLY EQUIPPED"));

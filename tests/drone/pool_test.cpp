@@ -75,18 +75,24 @@ TEST_F(PoolOnTheBattle, ArtifactShareCountsFromTheEleventhFrame) {
   run(1);
   const double base = gs().max_fogrim;  // the new game's party, no bonuses
   gs().smith_fogrim = 250 - base;
-  gs().arti_maxfogrim_bonus_total = 50;
+  // The artifact total as the artifacts would keep it.
+  auto run_with_artifacts = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      gs().arti_maxfogrim_bonus_total = 50;
+      run(1);
+    }
+  };
   enter();
   for (int f = 1; f <= 10; ++f) {
-    run(1);
+    run_with_artifacts(1);
     ASSERT_EQ(gs().max_fogrim, 250) << "frame " << f;
   }
   EXPECT_EQ(gs().current_fogrim, 250);
   EXPECT_TRUE(text("250/250"));
-  run(1);
+  run_with_artifacts(1);
   EXPECT_EQ(gs().max_fogrim, 300);
   EXPECT_TRUE(text("250/300"));
-  run(30 * 20);  // 20 ticks of 2.6 fill the 50
+  run_with_artifacts(30 * 20);  // 20 ticks of 2.6 fill the 50
   EXPECT_EQ(gs().current_fogrim, 300);
 }
 
@@ -135,10 +141,12 @@ TEST_F(PoolOnTheBattle, TheRaceOneFlagIsTakenAtEntryAndRaceThirteenEveryFrame) {
 TEST_F(PoolOnTheBattle, HeadsUpLinesShowThePoolTheSpeedAndTheLoyalty) {
   gs().super_skill_level_1 = 10;        // game speed 1.5
   gs().super_skill_level_2_2 = 3;       // 3 more fogrim a tick
-  gs().arti_fogrimregen_bonus_total = 2;
   gs().loyalty_gold = 3;
   enter();
-  run(11);
+  for (int f = 0; f < 11; ++f) {
+    gs().arti_fogrimregen_bonus_total = 2;  // as the artifacts would keep it
+    run(1);
+  }
   const double per_tick = gs().fogrim_regen + 2;
   EXPECT_TRUE(text(" " + plain_text(per_tick * 1.5) + "/S"));
   EXPECT_TRUE(text("GAME SPEED X1.5"));

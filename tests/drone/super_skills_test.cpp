@@ -312,6 +312,20 @@ TEST_F(SuperSkills, PageTwoStatesAsOneTable) {
   }
 }
 
+TEST_F(SuperSkills, HugeLevelsAndCapsShowNumbersOnly) {
+  for (const SuperSkill& k : super_skill_table()) gs().*k.level = 1e308;
+  gs().caps = gs().SSP_spent = gs().showmaxfogrim = gs().showfogrimcost = 1e308;
+  open();
+  for (int page : {1, 2}) {
+    gs().super_skill_page = page;
+    t.run(1);
+    for (const std::string& s : t.text_strings()) {
+      EXPECT_EQ(s.find("inf"), std::string::npos) << s;
+      EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+    }
+  }
+}
+
 TEST_F(SuperSkills, ThePageSurvivesLeavingAndTheExitStartsAFreshWave) {
   open();
   tap("superskillmenu2");

@@ -126,7 +126,7 @@ TEST(Help, DraggingFollowsThePointerOnceItLeavesTheTenPixelSquare) {
     const double held = page(t).y;
     t.release(t.rt().input().x(), t.rt().input().y());
     t.run(1);
-    if (held <= 0 && held >= help_controller::kLowest) EXPECT_NEAR(page(t).y, held, 1e-9) << c.name;
+    if (held <= 0 && held >= help_controller::kLowest) { EXPECT_NEAR(page(t).y, held, 1e-9) << c.name; }
   }
 }
 

@@ -143,10 +143,10 @@ TEST(Intro, ThePictureDrinksAfterScrolls3_7And19AndFadesButNotBelowATenth) {
       drink_starts.push_back(f);
       EXPECT_LE(p.image_index, 2);  // from the still frame's index
     }
-    if (p.sprite == "sauna" && last == "sauna_drink") EXPECT_NEAR(p.image_index, 10, 1e-9);
+    if (p.sprite == "sauna" && last == "sauna_drink") { EXPECT_NEAR(p.image_index, 10, 1e-9); }
     last = p.sprite;
     lowest = std::min(lowest, p.alpha);
-    if (f < 1243) EXPECT_EQ(p.alpha, 1) << f;
+    if (f < 1243) { EXPECT_EQ(p.alpha, 1) << f; }
   });
   EXPECT_EQ(drink_starts, (std::vector<int>{142, 326, 878}));
   EXPECT_NEAR(lowest, 0.2, 1e-9);  // the last frame seen here; the screen leaves at 0.19

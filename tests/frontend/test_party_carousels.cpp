@@ -129,7 +129,7 @@ TEST_F(Carousels, AFlyingIconTurnsToTheSlotSelectedDuringItsFlight) {
     ASSERT_TRUE(g.tap(*g.rt().first<button_right_class>()));
     g.run(1);
     ASSERT_TRUE(g.rt().exists<flying_class>());
-    if (reselect) ASSERT_TRUE(g.tap(*g.rt().first<slot_3>()));
+    if (reselect) { ASSERT_TRUE(g.tap(*g.rt().first<slot_3>())); }
     double last_x = 0;
     for (int i = 0; i < 60 && g.rt().exists<flying_class>(); ++i) {
       last_x = g.rt().first<flying_class>()->x;

@@ -82,7 +82,7 @@ TEST_F(Sheet, ShowsTheBrowsedPairsRatingsAndFacts) {
       EXPECT_EQ(v->colours[0], r.boosted ? kGreen : c_white) << c.race << " " << r.icon;
       EXPECT_EQ(v->font, "title_font");
     }
-    if (c.title) EXPECT_TRUE(t.drew_text(c.title));
+    if (c.title) { EXPECT_TRUE(t.drew_text(c.title)); }
     const DrawCall* rarity = fill_of(t, c.rarity);
     ASSERT_NE(rarity, nullptr) << c.rarity;
     EXPECT_EQ(rarity->colours[0], c.rarity_fill);

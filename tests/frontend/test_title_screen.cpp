@@ -373,7 +373,7 @@ TEST(TitleScreen, SubtitleShrinksOntoOneTiltedAndJittersRarely) {
     t.run(1);
     const DrawCall* s = fill_of(t, "OUTRIDGE");
     ASSERT_NE(s, nullptr);
-    if (f < want.size()) EXPECT_TRUE(approx_eq(s->xscale, want[f])) << f << ": " << s->xscale;
+    if (f < want.size()) { EXPECT_TRUE(approx_eq(s->xscale, want[f])) << f << ": " << s->xscale; }
     EXPECT_EQ(s->angle, 5);
     xs.insert(s->x);
     centred += s->x == 180;

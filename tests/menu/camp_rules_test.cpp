@@ -95,9 +95,9 @@ TEST_F(Smith, ShownStrengthIsWhatTheFactorAdds) {
     const double hp_before = gs.smith_hp_multi, dmg_before = gs.smith_dmg_multi;
     const double fog_before = gs.smith_fogrim;
     buy();
-    if (tier == 1) EXPECT_DOUBLE_EQ((gs.smith_hp_multi / hp_before - 1) * 100, shown);
-    if (tier == 2 || tier == 4) EXPECT_DOUBLE_EQ((gs.smith_dmg_multi / dmg_before - 1) * 100, shown);
-    if (tier == 3) EXPECT_EQ(gs.smith_fogrim - fog_before, shown);
+    if (tier == 1) { EXPECT_DOUBLE_EQ((gs.smith_hp_multi / hp_before - 1) * 100, shown); }
+    if (tier == 2 || tier == 4) { EXPECT_DOUBLE_EQ((gs.smith_dmg_multi / dmg_before - 1) * 100, shown); }
+    if (tier == 3) { EXPECT_EQ(gs.smith_fogrim - fog_before, shown); }
     EXPECT_EQ(gs.upgrade_cost_4, std::floor(gs.upgrade_cost_4)) << "whole prices";
   }
 }

@@ -13,9 +13,15 @@
 namespace fv::testing {
 namespace {
 
+TestGameOptions make_options(bool developer) {
+  TestGameOptions o;
+  o.developer = developer;
+  return o;
+}
+
 class CheatTest : public ::testing::Test {
  protected:
-  explicit CheatTest(bool developer = true) : game(TestGameOptions{.developer = developer}) {
+  explicit CheatTest(bool developer = true) : game(make_options(developer)) {
     ScreenDef def;
     def.name = "cheat_test";
     def.place<ukko>(120, 200).place<helper1>(80, 200).place<helper2>(40, 200);

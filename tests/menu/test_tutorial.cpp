@@ -73,9 +73,9 @@ TEST_F(TutorialTest, FirstPagesComeAtTheirFrames) {
       EXPECT_EQ(text(kFirstLines[1])->colours[0], c_white);
       EXPECT_FALSE(text(kFirstLines[1])->outline);
     }
-    if (f == 155) EXPECT_FALSE(band_at(0).has_value());
-    if (f == 38) EXPECT_EQ(text(kFirstLines[1])->x, 1 + 5);
-    if (f == 39) EXPECT_EQ(text(kFirstLines[1])->x, 0 + 5);
+    if (f == 155) { EXPECT_FALSE(band_at(0).has_value()); }
+    if (f == 38) { EXPECT_EQ(text(kFirstLines[1])->x, 1 + 5); }
+    if (f == 39) { EXPECT_EQ(text(kFirstLines[1])->x, 0 + 5); }
   }
   for (int f = 1; f < 30; ++f) EXPECT_EQ(page_at[f], 0) << f;
   for (int f = 30; f < 150; ++f) EXPECT_EQ(page_at[f], 1) << f;

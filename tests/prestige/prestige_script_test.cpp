@@ -12,22 +12,11 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "support/dumps.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
 namespace {
-
-nlohmann::json load_dump(const TempDir& dir, const std::string& name) {
-  std::ifstream f(dir.file(name));
-  if (!f) return nullptr;
-  return nlohmann::json::parse(f);
-}
-
-std::set<std::string> texts_of(const nlohmann::json& dump) {
-  std::set<std::string> out;
-  for (const auto& t : dump["texts"]) out.insert(t["text"].get<std::string>());
-  return out;
-}
 
 TEST(PrestigeScript, SavedRunToPartyScreenThroughTheTabAndTheRunResult) {
   TempDir dir;

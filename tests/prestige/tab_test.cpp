@@ -114,7 +114,7 @@ TEST_F(TabTest, PreviewBarsAndPerkFactor) {
   gs().XP_collected = 5000;
   game.run(2);
   for (const DrawCall& c : game.frame_record().calls)
-    if (c.name == "XP_bar_tocome") EXPECT_EQ(c.xscale, 1.5);
+    if (c.name == "XP_bar_tocome") { EXPECT_EQ(c.xscale, 1.5); }
 
   // A locked class in a slot (only after the full reset) has no need: its bars are empty for
   // the one frame before its level-up to 1.
@@ -122,7 +122,7 @@ TEST_F(TabTest, PreviewBarsAndPerkFactor) {
   game.run(1);
   EXPECT_EQ(gs().class_level_[1], 1);
   for (const DrawCall& c : game.frame_record().calls)
-    if (c.name == "XP_bar_tocome" || c.name == "XP_bar") EXPECT_TRUE(std::isfinite(c.xscale));
+    if (c.name == "XP_bar_tocome" || c.name == "XP_bar") { EXPECT_TRUE(std::isfinite(c.xscale)); }
   const DrawCall* first_bar = nullptr;
   for (const DrawCall& c : game.frame_record().calls)
     if (!first_bar && c.name == "XP_bar") first_bar = &c;

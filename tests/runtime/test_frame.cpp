@@ -1,6 +1,8 @@
 // The frame loop: phase order, timers, removals, screen switches and queries.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -258,6 +260,26 @@ TEST(Frame, GravityAddsToVelocityAndAnimationWraps) {
   EXPECT_NEAR(e.image_index, 3, 1e-9);
   rt.frame();
   EXPECT_NEAR(e.image_index, 0.5, 1e-9);
+}
+
+TEST(Frame, AMotionStepThatWouldLeaveThePlaneKeepsThePlace) {
+  Runtime rt;
+  ScreenDef s;
+  s.name = "s";
+  rt.add_screen(s);
+  rt.start("s");
+  auto& e = rt.create<other>(-1.7e308, 20);
+  e.speed = 1e308;
+  e.direction = 180;
+  rt.frame();
+  EXPECT_EQ(e.x, -1.7e308);
+  EXPECT_EQ(e.y, 20);
+  e.speed = 0;
+  e.gravity = 1e308;
+  e.gravity_direction = 180;
+  rt.frame();
+  EXPECT_EQ(e.x, -1.7e308);
+  EXPECT_TRUE(std::isfinite(e.y));
 }
 
 TEST(Queries, KindsNamesNearestAndPoints) {

@@ -53,6 +53,9 @@ inline GameState distinct_state() {
                  : i % 3 == 1           ? i * 1.5e12 + 0.375
                                         : 1.0 / (i + 7);
   }
+  // The artifacts owned are the slots filled, as the load makes them.
+  g.arti_owned = 0;
+  for (int n = 1; n <= 20; ++n) g.arti_owned += g.arti_id_[n] != -1;
   return g;
 }
 

@@ -168,12 +168,12 @@ struct Faults {
 class FlakyFiles : public FileSystem {
  public:
   explicit FlakyFiles(std::shared_ptr<Faults> f) : f_(std::move(f)) {}
-  bool write_atomic(const std::string& path, std::string_view bytes) override {
-    if (!is_temp(path)) return FileSystem::write_atomic(path, bytes);
+  bool write_atomic(const std::string& path, std::string_view bytes, Flush flush) override {
+    if (!is_temp(path)) return FileSystem::write_atomic(path, bytes, flush);
     if (f_->temp_write_fails) return false;
-    if (f_->temp_write_short) return FileSystem::write_atomic(path, bytes.substr(0, bytes.size() / 2));
-    if (f_->temp_write_empty) return FileSystem::write_atomic(path, "");
-    return FileSystem::write_atomic(path, bytes);
+    if (f_->temp_write_short) return FileSystem::write_atomic(path, bytes.substr(0, bytes.size() / 2), flush);
+    if (f_->temp_write_empty) return FileSystem::write_atomic(path, "", flush);
+    return FileSystem::write_atomic(path, bytes, flush);
   }
   std::optional<std::string> read(const std::string& path) const override {
     auto r = FileSystem::read(path);
@@ -185,6 +185,43 @@ class FlakyFiles : public FileSystem {
   static bool is_temp(const std::string& path) { return path.ends_with(kTempSaveFile); }
   std::shared_ptr<Faults> f_;
 };
+
+// Records how each file was written: the temporary file is checked whole before the copy, so
+// only the copy and `save` wait for the disk.
+class FlushLog : public FileSystem {
+ public:
+  explicit FlushLog(std::shared_ptr<std::vector<std::pair<std::string, Flush>>> log) : log_(std::move(log)) {}
+  bool write_atomic(const std::string& path, std::string_view bytes, Flush flush) override {
+    log_->push_back({path.substr(path.rfind('/') + 1), flush});
+    return FileSystem::write_atomic(path, bytes, flush);
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::pair<std::string, Flush>>> log_;
+};
+
+TEST(Autosave, OnlyTheCopyAndTheSaveWaitForTheDisk) {
+  auto log = std::make_shared<std::vector<std::pair<std::string, Flush>>>();
+  TestGameOptions o;
+  o.make_files = [log] { return std::make_unique<FlushLog>(log); };
+  TestGame t(o);
+  t.rt().goto_screen("main");
+  t.run(151);
+  ASSERT_TRUE(save(t.game()));
+  int temp = 0, copies = 0;
+  for (const auto& [file, flush] : *log) {
+    if (file == kTempSaveFile) {
+      ++temp;
+      EXPECT_EQ(flush, Flush::none);
+    }
+    if (file == kSaveFile) {
+      ++copies;
+      EXPECT_EQ(flush, Flush::to_disk);
+    }
+  }
+  EXPECT_EQ(temp, 3);    // frames 30, 90 and 150
+  EXPECT_EQ(copies, 2);  // the copy at 150 and the save
+}
 
 TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
   const std::vector<std::pair<const char*, Faults>> cases = {

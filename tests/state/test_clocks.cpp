@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/rm_main.h"
 #include "battle/stat_model.h"
 #include "state/clocks.h"
 #include "support/test_game.h"
@@ -72,6 +73,7 @@ class ClockWorld {
   // points, one kill's coin worth 2 gold.
   void battle() {
     go("main");
+    hand_over_battle_figures(*game_, &battle_figures);
     auto& u = rt().create<ukko>(0, 0);
     u.dmg_min = 10, u.dmg_max = 20, u.atk_speed = 30;
     rt().create<enemy>(0, 0).hp_max = 100;

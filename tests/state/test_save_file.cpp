@@ -151,9 +151,11 @@ TEST(SaveFile, AGameSavedIsTheGameLoaded) {
   TestGame second(in_dir(dir));
   const GameState& g = second.gs();
   for (const SaveKey& k : save_keys()) {
+    if (k.section == "nyky" && k.key == "aika") continue;  // the clocks stamp the start-up time
     double expect = k.key == "wave" ? 1 : k.get(written);
     EXPECT_EQ(bits(k.get(g)), bits(expect)) << k.section << "/" << k.key;
   }
+  EXPECT_EQ(g.nyky_aika, second.rt().clock().now_seconds());
   for (int s = 1; s <= 4; ++s) {
     EXPECT_EQ(g.race_selected_actual_[s], written.race_selected_[s]);
     EXPECT_EQ(g.class_selected_actual_[s], written.class_selected_[s]);

@@ -1,7 +1,9 @@
 #include "runtime/sdl/audio_out.h"
+#include "runtime/sdl/quiet_stderr.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace fv::sdl {
 
@@ -69,6 +71,7 @@ void VoiceMirror::mix(const Audio& audio, std::vector<float>& out) {
 }
 
 AudioOut::AudioOut() {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   SDL_AudioSpec want{}, have{};

@@ -1,8 +1,11 @@
 #include "runtime/sdl/sdl_app.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "runtime/sdl/audio_out.h"
+#include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_canvas.h"
 #include "runtime/sdl/window.h"
 
@@ -15,6 +18,7 @@ int run_window(Runtime& rt) {
     return 1;
   }
   AudioOut audio;
+  if (!audio.open()) std::fprintf(stderr, "fogrim: no sound device; the game plays silent\n");
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / 30;
   Uint64 next = SDL_GetPerformanceCounter();
@@ -34,6 +38,16 @@ int run_window(Runtime& rt) {
     audio.frame(rt.audio());
   }
   return 0;
+}
+
+bool display_available() {
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return true;
+  QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool seen = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return seen;
 }
 
 std::unique_ptr<Canvas> make_offscreen_canvas(Runtime& rt) { return OffscreenCanvas::create(rt); }

@@ -1,4 +1,5 @@
 #include "runtime/sdl/window.h"
+#include "runtime/sdl/quiet_stderr.h"
 
 namespace fv::sdl {
 
@@ -57,7 +58,10 @@ bool EventTranslator::handle(const SDL_Event& e, Input& input) {
 
 std::unique_ptr<Window> Window::open(const Runtime& rt) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+  }
   std::unique_ptr<Window> w(new Window());
   w->window_ = SDL_CreateWindow("Fogrim Vale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE);

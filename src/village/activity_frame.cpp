@@ -1,0 +1,44 @@
+#include "village/activity_frame.h"
+
+#include "display/plain_text.h"
+
+namespace fv {
+
+void ActivityExit::create() {
+  sprite = "button_orange";
+  image_speed = 0;
+  depth = activity::kExitDepth;
+}
+
+void draw_caption(Draw& d, double x, double y, const std::string& upper, const std::string& lower) {
+  d.set_font("small_font");
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  draw_text_outlined(d, x, y - 12, upper, c_white);
+  draw_text_outlined(d, x, y, lower, c_white);
+}
+
+void draw_top_bar(Draw& d, double resource, const char* resource_icon, double caps) {
+  d.set_colour(c_black);
+  d.set_alpha(0.4);
+  d.rectangle(0, 0, 360, activity::kBarHeight, false);
+  d.set_alpha(1);
+  if (resource_icon && *resource_icon) d.sprite(resource_icon, 0, 4, 4);
+  d.sprite("caps_icon", 0, activity::kCapsRight + 2, 4);
+  d.set_font("main_font");
+  d.set_valign(VAlign::middle);
+  d.set_colour(c_white);
+  d.set_halign(HAlign::left);
+  d.text(20, activity::kBarHeight / 2, "X" + plain_text(resource));
+  d.set_halign(HAlign::right);
+  d.text(activity::kCapsRight, activity::kBarHeight / 2, plain_text(caps) + "X");
+}
+
+void ActivityController::create() {
+  SideScreenController::create();
+  x = 0;
+  y = 0;
+  depth = activity::kControllerDepth;
+}
+
+}  // namespace fv

@@ -1,0 +1,80 @@
+// The executable as a user starts it: its usage, a clear word without a display, and a quiet
+// terminal without a sound card.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/test_game.h"
+
+namespace fv {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Outcome run_fogrim(const testing::TempDir& dir, const std::string& env, const std::string& args) {
+  const std::string out = dir.file("out.txt"), err = dir.file("err.txt");
+  const std::string cmd = env + " " + FOGRIM_BINARY + " " + args + " >" + out + " 2>" + err;
+  Outcome r;
+  const int w = std::system(cmd.c_str());
+  r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+  r.out = slurp(out);
+  r.err = slurp(err);
+  return r;
+}
+
+int lines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+
+TEST(FrontDoor, HelpGoesToStdoutAndAWrongArgumentToStderr) {
+  testing::TempDir dir;
+  const Outcome help = run_fogrim(dir, "", "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("usage: fogrim"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const Outcome wrong = run_fogrim(dir, "", "--no-such-option");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_NE(wrong.err.find("usage: fogrim"), std::string::npos);
+}
+
+TEST(FrontDoor, WithoutADisplayTheWindowIsRefusedInOneLine) {
+  testing::TempDir dir;
+  const std::string save = dir.file("save");
+  const Outcome r = run_fogrim(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--save-dir " + save);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(lines(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(save));  // nothing read, made or saved
+}
+
+// Under a virtual X server (make test runs one) on a machine that may have no sound card.
+TEST(FrontDoor, TheWindowSaysAtMostOneLine) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  testing::TempDir dir;
+  // The leak check of the sanitizer build is not the game's own output.
+  const Outcome r = run_fogrim(dir, "timeout -s TERM 3 env ASAN_OPTIONS=detect_leaks=0", "--save-dir " + dir.file("save"));
+  EXPECT_LE(lines(r.err), 1) << r.err;
+  if (lines(r.err) == 1) { EXPECT_NE(r.err.find("no sound device"), std::string::npos) << r.err; }
+}
+
+}  // namespace
+}  // namespace fv
