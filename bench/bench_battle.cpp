@@ -5,8 +5,10 @@
 // and its turret fly in every battle frame; one benchmark has the turret fire in each.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
+#include "alloc_counter.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
@@ -34,9 +36,13 @@ void BM_BattleFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
   enter_battle(game);
+  // Past the first autosave cycle, so the reused buffers have their room.
+  for (int i = 0; i < 300; ++i) game.rt.frame();
+  fv::bench::AllocCount allocs;
   for (auto _ : state) game.rt.frame();
+  allocs.report(state);
 }
-BENCHMARK(BM_BattleFrame);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the village tab open: its twenty widgets follow the panel, its captions
 // and counters are drawn (goal: the same budget).
@@ -63,9 +69,8 @@ void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-// Three heroes against a wave of three at stage 1000, the fight settled into its steady mix of
-// strikes and floating texts; false when the wave did not come to a stand.
-bool stand_against_three(fv::Game& game) {
+// Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.
+bool stand_wave_of_three(fv::Game& game) {
   game.boot();
   fv::GameState& g = game.gs;
   g.cows = 3;
@@ -89,6 +94,7 @@ bool stand_against_three(fv::Game& game) {
     game.rt.frame();
   }
   if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) return false;
+  // Let the fight settle into its steady mix of strikes and floating texts.
   for (int i = 0; i < 300; ++i) {
     keep_standing(game);
     game.rt.frame();
@@ -96,7 +102,13 @@ bool stand_against_three(fv::Game& game) {
   return true;
 }
 
-void report(benchmark::State& state, fv::Game& game) {
+void run_frames(benchmark::State& state, fv::Game& game) {
+  fv::bench::AllocCount allocs;
+  for (auto _ : state) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  allocs.report(state);
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
@@ -104,14 +116,60 @@ void report(benchmark::State& state, fv::Game& game) {
 void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_against_three(game)) return state.SkipWithError("the wave of three did not come to a stand");
-  for (auto _ : state) {
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  run_frames(state, game);
+}
+BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+
+// The same fight with the MARKETPLACE tab open over it: six buttons, six icons, their captions
+// and the V.I.P lines drawn in every frame.
+void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  const fv::Entity* tab = game.rt.named("menu_6");
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) {
+    state.SkipWithError("no MARKETPLACE tab button");
+    return;
+  }
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 12; ++i) {
     keep_standing(game);
     game.rt.frame();
   }
-  report(state, game);
+  if (game.gs.GUI_selected != 6 || game.gs.menu_open != 1) {
+    state.SkipWithError("the MARKETPLACE tab did not open");
+    return;
+  }
+  run_frames(state, game);
 }
-BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond);
+
+// Opens a tab of the bottom menu over the settled fight; false if it did not open.
+bool open_tab(fv::Game& game, int n) {
+  const fv::Entity* tab = fv::tab_button(game.rt, n);
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) return false;
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 12; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  return game.gs.GUI_selected == n && game.gs.menu_open == 1;
+}
 
 // The same fight with the drone firing on every frame: a release over the field each frame and
 // a pool that never runs dry, so every frame pays a shot, bursts the muzzle flash and floats a
@@ -119,7 +177,10 @@ BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
 void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_against_three(game)) return state.SkipWithError("the wave of three did not come to a stand");
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
   fv::GameState& g = game.gs;
   const double before = g.drone_attacks;
   for (auto _ : state) {
@@ -131,35 +192,32 @@ void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
   }
   if (g.drone_attacks - before < static_cast<double>(state.iterations()))
     state.SkipWithError("a frame went without a shot");
-  report(state, game);
+  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
+  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
 BENCHMARK(BM_BattleFrameDroneShotEachFrame)->Unit(benchmark::kMicrosecond);
 
 // The same fight under the ENGINEER'S HUT with a crafted part's reveal showing: the cover, the
 // turning background, both part blocks and the two choice buttons drawn every frame.
-void BM_BattleFrameHutReveal(benchmark::State& state) {
+void BM_BattleFrameWaveOfThreeHutReveal(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_against_three(game)) return state.SkipWithError("the wave of three did not come to a stand");
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
   fv::GameState& g = game.gs;
   g.crafting_drone = 1;
   g.drone_new_slot = 2;
   g.drone_ID_[0] = 3, g.drone_level_[0] = 16, g.drone_rarity_[0] = 4;
   g.drone_power_1_[0] = 43000, g.drone_power_2_[0] = 400;
-  game.rt.input().press(67, 610);  // the tab button of the hut
-  game.rt.input().release(67, 610);
-  for (int i = 0; i < 20; ++i) {
-    keep_standing(game);
-    game.rt.frame();
+  if (!open_tab(game, 2)) {
+    state.SkipWithError("the ENGINEER'S HUT did not open");
+    return;
   }
-  if (g.GUI_selected != 2 || g.menu_open != 1) return state.SkipWithError("the hut did not open");
-  for (auto _ : state) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  report(state, game);
+  run_frames(state, game);
 }
-BENCHMARK(BM_BattleFrameHutReveal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWaveOfThreeHutReveal)->Unit(benchmark::kMicrosecond);
 
 void BM_AggregateBonuses(benchmark::State& state) {
   Folder dir;

@@ -23,8 +23,12 @@ void install(Runtime& rt) {
   add_party_sprites(rt.sprites());
   add_guide_sprites(rt.sprites());
   add_story_sprites(rt.sprites());
+  add_market_sprites(rt.sprites());
+  add_trophy_sprites(rt.sprites());
   add_village_sprites(rt.sprites());
   add_artifact_sprites(rt.sprites());
+  add_pet_sprites(rt.sprites());
+  add_skill_sprites(rt.sprites());
   add_drone_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());

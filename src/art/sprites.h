@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "art/palette.h"
 #include "art/raster.h"
 #include "runtime/sprites.h"
 
@@ -21,8 +22,15 @@ void add_effect_sprites(SpriteCatalog& cat);
 void add_party_sprites(SpriteCatalog& cat);
 void add_guide_sprites(SpriteCatalog& cat);
 void add_story_sprites(SpriteCatalog& cat);
+void add_market_sprites(SpriteCatalog& cat);
+void add_trophy_sprites(SpriteCatalog& cat);
 void add_village_sprites(SpriteCatalog& cat);
 void add_artifact_sprites(SpriteCatalog& cat);
+void add_skill_sprites(SpriteCatalog& cat);
+void add_pet_sprites(SpriteCatalog& cat);
+
+// A button face with a dark rim and a glossy upper half, for buttons smaller than the common 100x34.
+void paint_small_button(Raster& r, const pal::ButtonColours& c);
 void add_drone_sprites(SpriteCatalog& cat);
 
 // Registers a sprite whose box is the whole image, painted frame by frame into a raster of

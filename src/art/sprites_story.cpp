@@ -83,14 +83,6 @@ void paint_question(Raster& r) {
   r.circle(c, c + 7, 1.3, pal::white);
 }
 
-void paint_button(Raster& r, const pal::ButtonColours& c) {
-  const double w = r.width(), h = r.height();
-  r.round_rect(0, 1, w, h, 6, pal::ink);
-  r.round_rect(1, 0, w - 1, h - 2, 5, c.rim);
-  r.round_rect(2, 1, w - 2, h - 4, 4, c.face);
-  r.round_rect(4, 2, w - 4, h / 2 - 1, 3, c.light, 0.5);
-}
-
 void paint_panel(Raster& r) {
   const double w = r.width(), h = r.height();
   r.round_rect(0, 0, w, h, 8, pal::ink);
@@ -111,6 +103,14 @@ void paint_cap(Raster& r) {
 
 }  // namespace
 
+void paint_small_button(Raster& r, const pal::ButtonColours& c) {
+  const double w = r.width(), h = r.height();
+  r.round_rect(0, 1, w, h, 6, pal::ink);
+  r.round_rect(1, 0, w - 1, h - 2, 5, c.rim);
+  r.round_rect(2, 1, w - 2, h - 4, 4, c.face);
+  r.round_rect(4, 2, w - 4, h / 2 - 1, 3, c.light, 0.5);
+}
+
 void add_story_sprites(SpriteCatalog& cat) {
   add_painted(cat, "sauna", 240, 180, 120, 90, 3, [](Raster& r, int f) { paint_sauna(r, f, false); });
   // Twelve frames: the picture goes back to its still art when the drink reaches frame 10.
@@ -119,7 +119,7 @@ void add_story_sprites(SpriteCatalog& cat) {
 
   add_painted(cat, "help_button", 24, 24, 12, 12, 1, [](Raster& r, int) { paint_question(r); });
   add_painted(cat, "help_back", 100, 34, 50, 20, 1,
-              [](Raster& r, int) { paint_button(r, pal::btn_orange); });
+              [](Raster& r, int) { paint_small_button(r, pal::btn_orange); });
 
   const Colour faces[] = {pal::gold, pal::cap, pal::shard_dark, pal::steel_dark,
                           pal::btn_purple.face, pal::btn_blue.face, pal::btn_green.face, pal::btn_orange.face};
@@ -136,8 +136,8 @@ void add_story_sprites(SpriteCatalog& cat) {
   icon("help_class", pal::btn_purple.face);
 
   add_painted(cat, "review_tausta", 300, 205, 150, 10, 1, [](Raster& r, int) { paint_panel(r); });
-  add_painted(cat, "review_yes", 80, 28, 40, 20, 1, [](Raster& r, int) { paint_button(r, pal::btn_green); });
-  add_painted(cat, "review_no", 80, 28, 40, 20, 1, [](Raster& r, int) { paint_button(r, pal::btn_orange); });
+  add_painted(cat, "review_yes", 80, 28, 40, 20, 1, [](Raster& r, int) { paint_small_button(r, pal::btn_green); });
+  add_painted(cat, "review_no", 80, 28, 40, 20, 1, [](Raster& r, int) { paint_small_button(r, pal::btn_orange); });
   add_painted(cat, "cap_review", 16, 16, 8, 8, 1, [](Raster& r, int) { paint_cap(r); });
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/approx.h"
+#include "skills/skill_table.h"
 #include "state/start_up.h"
 #include "village/weekday_events.h"
 
@@ -14,14 +15,6 @@ namespace fv {
 namespace {
 
 using G = GameState;
-
-// Node lists written as inclusive ranges; a single node is {n, n}.
-std::vector<int> nodes(std::initializer_list<std::pair<int, int>> ranges) {
-  std::vector<int> out;
-  for (auto [a, b] : ranges)
-    for (int n = a; n <= b; ++n) out.push_back(n);
-  return out;
-}
 
 bool on(double flag) { return flag >= 1 || approx_eq(flag, 1); }
 
@@ -203,57 +196,33 @@ void super_skill_bonuses(G& g) {
                                  l29 * g.super_skill_power_per_lvl_2_9_2;
 }
 
+// Built from the skill tree's node table: one entry per field, with the ultimate node that adds
+// to it (an ultimate node of its own field stands alone).
 const std::vector<SkillTreeBonus>& skill_tree_bonuses() {
-  static const std::vector<SkillTreeBonus> kTable = {
-      {&G::skill_bonus_phys_dmg, &G::skill_bonus_base_dmg,
-       nodes({{67, 70}, {76, 77}, {88, 92}, {217, 217}, {223, 223}, {229, 229}, {235, 235}, {241, 241}, {247, 247}})},
-      {&G::skill_bonus_magic_dmg, &G::skill_bonus_base_dmg,
-       nodes({{41, 44}, {50, 51}, {168, 172}, {215, 215}, {221, 221}, {227, 227}, {233, 233}, {239, 239}, {245, 245}})},
-      {&G::skill_bonus_chem_dmg, &G::skill_bonus_base_dmg,
-       nodes({{15, 18}, {24, 25}, {131, 135}, {216, 216}, {222, 222}, {228, 228}, {234, 234}, {240, 240}, {246, 246}})},
-      {&G::skill_bonus_ranged_dmg, &G::skill_bonus_base_dmg,
-       nodes({{3, 3}, {7, 8}, {29, 29}, {33, 34}, {55, 55}, {59, 60}, {213, 213}, {219, 219}, {225, 225}, {231, 231}, {237, 237}, {243, 243}})},
-      {&G::skill_bonus_melee_dmg, &G::skill_bonus_base_dmg,
-       nodes({{4, 4}, {9, 10}, {31, 31}, {35, 36}, {57, 57}, {61, 62}, {214, 214}, {220, 220}, {226, 226}, {232, 232}, {238, 238}, {244, 244}})},
-      {&G::skill_bonus_crit_chance, &G::skill_bonus_base_crit,
-       nodes({{196, 197}, {199, 200}, {202, 203}, {205, 206}, {208, 209}, {211, 212}})},
-      {&G::skill_bonus_crit_dmg, &G::skill_bonus_base_dmg,
-       nodes({{87, 87}, {130, 130}, {167, 167}, {195, 195}, {198, 198}, {201, 201}, {204, 204}, {207, 207}, {210, 210}})},
-      {&G::skill_bonus_nonbossgold, &G::skill_bonus_base_gold,
-       nodes({{27, 28}, {30, 30}, {32, 32}, {38, 39}, {187, 191}})},
-      {&G::skill_bonus_bossgold, &G::skill_bonus_base_gold,
-       nodes({{5, 6}, {12, 13}, {110, 114}, {184, 185}})},
-      {&G::skill_bonus_crategold, &G::skill_bonus_base_gold,
-       nodes({{53, 54}, {56, 56}, {58, 58}, {64, 65}, {152, 156}})},
-      {&G::skill_bonus_ALLgold, &G::skill_bonus_base_gold,
-       nodes({{1, 2}, {95, 98}, {117, 120}, {146, 149}, {182, 183}, {251, 252}, {258, 259}, {265, 266}, {272, 273}, {279, 280}, {286, 287}})},
-      {&G::skill_bonus_maxfogrim, &G::skill_bonus_base_fogrim,
-       nodes({{26, 26}, {52, 52}, {78, 78}, {80, 84}, {101, 105}, {123, 127}, {138, 142}, {159, 163}, {175, 179}})},
-      {&G::skill_bonus_xp_bonus, &G::skill_bonus_base_xp,
-       nodes({{86, 86}, {108, 108}, {116, 116}, {145, 145}, {166, 166}, {181, 181}}), 236,
-       &G::skill_bonus_base_ultimate_xp},
-      {&G::skill_bonus_fogrimshards, &G::skill_bonus_base_xp,
-       nodes({{79, 79}, {100, 100}, {109, 109}, {122, 122}, {137, 137}, {151, 151}, {158, 158}, {174, 174}, {186, 186}}), 242,
-       &G::skill_bonus_base_ultimate_shards},
-      {&G::skill_bonus_factory, &G::skill_bonus_base_xp,
-       nodes({{85, 85}, {93, 93}, {106, 106}, {115, 115}, {128, 128}, {136, 136}, {143, 143}, {157, 157}, {164, 164}, {173, 173}, {180, 180}, {192, 192}})},
-      {&G::skill_bonus_petbonus, &G::skill_bonus_base_xp,
-       nodes({{99, 99}, {121, 121}, {150, 150}, {194, 194}}), 224, &G::skill_bonus_base_ultimate_pet},
-      {&G::skill_bonus_hp, &G::skill_bonus_base_hp,
-       nodes({{11, 11}, {14, 14}, {23, 23}, {37, 37}, {40, 40}, {49, 49}, {63, 63}, {66, 66}, {75, 75}, {94, 94},
-              {107, 107}, {129, 129}, {144, 144}, {165, 165}, {193, 193}, {249, 250}, {256, 257}, {263, 264},
-              {270, 271}, {277, 278}, {284, 285}})},
-      {&G::skill_bonus_dodge, &G::skill_bonus_base_dodge,
-       nodes({{19, 20}, {47, 48}, {71, 72}, {253, 253}, {260, 260}, {267, 267}, {274, 274}, {281, 281}, {288, 288}})},
-      // The parry nodes use the dodge constant; there is no parry constant.
-      {&G::skill_bonus_parry, &G::skill_bonus_base_dodge,
-       nodes({{21, 22}, {45, 46}, {73, 74}, {254, 254}, {261, 261}, {268, 268}, {275, 275}, {282, 282}, {289, 289}})},
-      {&G::skill_bonus_drone, &G::skill_bonus_base_ultimate_drone, {}, 248, &G::skill_bonus_base_ultimate_drone},
-      {&G::skill_bonus_fish, &G::skill_bonus_base_ultimate_fish, {}, 218, &G::skill_bonus_base_ultimate_fish},
-      {&G::skill_bonus_rune, &G::skill_bonus_base_ultimate_rune, {}, 230, &G::skill_bonus_base_ultimate_rune},
-      {&G::skill_bonus_speed, &G::skill_bonus_base_speed,
-       nodes({{255, 255}, {262, 262}, {269, 269}, {276, 276}, {283, 283}, {290, 290}})},
-  };
+  static const std::vector<SkillTreeBonus> kTable = [] {
+    std::vector<SkillTreeBonus> t;
+    auto entry = [&t](double G::*field) -> SkillTreeBonus* {
+      for (SkillTreeBonus& b : t)
+        if (b.field == field) return &b;
+      return nullptr;
+    };
+    const auto& nodes = skill_nodes();
+    for (int n = 1; n <= kLastSkillNode; ++n) {
+      const SkillNode& s = nodes[static_cast<size_t>(n)];
+      if (s.kind == SkillKind::ultimate) continue;
+      SkillTreeBonus* b = entry(s.field);
+      if (!b) b = &t.emplace_back(SkillTreeBonus{s.field, s.base, {}});
+      b->nodes.push_back(n);
+    }
+    for (int u : skill_ultimate_nodes) {
+      const SkillNode& s = nodes[static_cast<size_t>(u)];
+      SkillTreeBonus* b = entry(s.field);
+      if (!b) b = &t.emplace_back(SkillTreeBonus{s.field, s.base, {}});
+      b->ultimate = u;
+      b->per_ultimate_level = s.base;
+    }
+    return t;
+  }();
   return kTable;
 }
 

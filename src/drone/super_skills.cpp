@@ -15,7 +15,7 @@ namespace fv {
 namespace {
 
 using G = GameState;
-using K = SkillKind;
+using K = SuperSkillKind;
 
 bool is(double v, double w) { return approx_eq(v, w); }
 bool on(double flag) { return is(flag, 1); }

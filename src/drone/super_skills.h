@@ -12,13 +12,13 @@
 
 namespace fv {
 
-enum class SkillKind { upgrade, app, bullet };
+enum class SuperSkillKind { upgrade, app, bullet };
 
 struct SuperSkill {
   const char* key;   // "1" .. "9", "2_1" .. "2_9"
   const char* name;  // as the name line starts
   int page;
-  SkillKind kind;
+  SuperSkillKind kind;
   double price;  // SSP, or caps for the bullet types
   double cap;    // the highest level
   double GameState::*level;

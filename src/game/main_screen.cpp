@@ -7,8 +7,11 @@
 #include "drone/engineer.h"
 #include "frontend/help.h"
 #include "frontend/review.h"
+#include "market/market_panel.h"
 #include "menu/menu_layout.h"
 #include "prestige/prestige_layout.h"
+#include "trophies/achievements.h"
+#include "village/pet_companion.h"
 #include "village/village_panel.h"
 
 namespace fv {
@@ -20,6 +23,8 @@ ScreenDef main_screen() {
   // The particle effects see the heroes' attack flags of the frame before, as the heroes left them.
   place_battle_effects(s);
   place_party(s);
+  // The companion takes `ukko`'s depth at its creation.
+  place_pet(s);
   // The drone flies with the party; its turret pays from the pool the drone keeps.
   place_drone(s);
   place_battle_field(s);
@@ -31,10 +36,15 @@ ScreenDef main_screen() {
   place_engineer(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
+  // The MARKETPLACE tab; its controller raises the V.I.P tier in every battle frame.
+  place_market(s);
   // The ARTIFACTS tab, after the menu that moves its widgets.
   place_artifacts(s);
   s.place<help_button>(316, 56);
   place_review_prompt(s);
+  // Tiers are claimed after every update that raises a counter in this frame; its banner lies
+  // over the whole battle.
+  place_achievements(s);
   return s;
 }
 

@@ -24,14 +24,28 @@ double FontMetrics::line_height(const std::string&) const { return 16; }
 
 Draw::Draw() : metrics_(std::make_shared<FontMetrics>()) {}
 
-void Draw::begin_frame() { record_.calls.clear(); }
+void Draw::begin_frame() {
+  std::swap(record_.calls, spare_);
+  record_.calls.clear();
+  spare_used_ = 0;
+}
+
+DrawCall& Draw::add_call(DrawCall::Kind kind) {
+  DrawCall& c = record_.calls.emplace_back();
+  if (spare_used_ < spare_.size()) {
+    DrawCall& old = spare_[spare_used_++];
+    c.name.swap(old.name);
+    c.font.swap(old.font);
+  }
+  c.kind = kind;
+  return c;
+}
 
 void Draw::sprite(const std::string& name, double frame, double x, double y, double xscale,
                   double yscale, double angle, Colour blend, double alpha) {
-  // Built in place: sprites are most of a frame's calls.
-  DrawCall& c = record_.calls.emplace_back();
-  c.kind = DrawCall::Kind::sprite;
+  DrawCall& c = add_call(DrawCall::Kind::sprite);
   c.name = name;
+  c.font.clear();
   c.frame = frame;
   c.x = x, c.y = y;
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
@@ -40,9 +54,8 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.additive = state.additive;
 }
 
-DrawCall Draw::text_call(double x, double y, const std::string& t) const {
-  DrawCall c;
-  c.kind = DrawCall::Kind::text;
+void Draw::text_call(double x, double y, const std::string& t) {
+  DrawCall& c = add_call(DrawCall::Kind::text);
   c.name = t;
   c.font = state.font;
   c.halign = state.halign;
@@ -50,16 +63,15 @@ DrawCall Draw::text_call(double x, double y, const std::string& t) const {
   c.x = x, c.y = y;
   c.colours = {state.colour, state.colour, state.colour, state.colour};
   c.alpha = state.alpha;
-  return c;
 }
 
-void Draw::text(double x, double y, const std::string& t) { record_.calls.push_back(text_call(x, y, t)); }
+void Draw::text(double x, double y, const std::string& t) { text_call(x, y, t); }
 
 void Draw::text_transformed(double x, double y, const std::string& t, double xscale,
                             double yscale, double angle) {
-  DrawCall c = text_call(x, y, t);
+  text_call(x, y, t);
+  DrawCall& c = record_.calls.back();
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
@@ -70,11 +82,11 @@ void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colo
 void Draw::text_transformed_colour(double x, double y, const std::string& t, double xscale,
                                    double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                    Colour c4, double alpha) {
-  DrawCall c = text_call(x, y, t);
+  text_call(x, y, t);
+  DrawCall& c = record_.calls.back();
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
   c.colours = {c1, c2, c3, c4};
   c.alpha = alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -83,23 +95,23 @@ void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
 
 void Draw::rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2,
                             Colour c3, Colour c4, bool outline) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::rect;
+  DrawCall& c = add_call(DrawCall::Kind::rect);
+  c.name.clear();
+  c.font.clear();
   c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
   c.outline = outline;
   c.colours = {c1, c2, c3, c4};
   c.alpha = state.alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::line_width(double x1, double y1, double x2, double y2, double width) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::line;
+  DrawCall& c = add_call(DrawCall::Kind::line);
+  c.name.clear();
+  c.font.clear();
   c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
   c.width = width;
   c.colours[0] = state.colour;
   c.alpha = state.alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 double Draw::string_width(const std::string& t) const { return metrics_->width(state.font, t); }

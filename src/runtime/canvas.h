@@ -113,9 +113,14 @@ class Draw {
   const FrameRecord& record() const { return record_; }
 
  private:
-  DrawCall text_call(double x, double y, const std::string& t) const;
+  // A new call of the frame; it takes over the texts' room of the last frame's call in its
+  // place, so a frame that repeats the last one allocates nothing.
+  DrawCall& add_call(DrawCall::Kind kind);
+  void text_call(double x, double y, const std::string& t);
   std::shared_ptr<const FontMetrics> metrics_;
   FrameRecord record_;
+  std::vector<DrawCall> spare_;  // the last frame's calls
+  size_t spare_used_ = 0;
 };
 
 // A backend that turns a frame record into pixels (the SDL window, an off-screen surface).

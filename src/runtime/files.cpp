@@ -10,16 +10,22 @@
 namespace fv {
 
 std::optional<std::string> FileSystem::read(const std::string& path) const {
+  std::string out;
+  if (!read_into(path, out)) return std::nullopt;
+  return out;
+}
+
+bool FileSystem::read_into(const std::string& path, std::string& out) const {
+  out.clear();
   // Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return false;
   // A directory or a device is no file to load.
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return false;
   }
-  std::string out;
   out.reserve(static_cast<size_t>(st.st_size));
   char buf[64 * 1024];
   for (;;) {
@@ -27,13 +33,14 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
-      return std::nullopt;
+      out.clear();
+      return false;
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
-  return out;
+  return true;
 }
 
 bool FileSystem::exists(const std::string& path) const {
@@ -57,7 +64,9 @@ std::string parent_dir(const std::string& path) {
 bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, Flush flush) {
   // One fixed sibling per target: a write cut short by a crash is overwritten by the next one
   // instead of leaving a stray file per process.
-  std::string tmp = path + ".tmp";
+  // Reused: the autosave writes every two seconds.
+  thread_local std::string tmp;
+  tmp.assign(path).append(".tmp");
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;

@@ -15,7 +15,10 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // The whole file, or nothing when it cannot be read.
-  virtual std::optional<std::string> read(const std::string& path) const;
+  std::optional<std::string> read(const std::string& path) const;
+  // The whole file into `out`, whose room is reused; false (and `out` empty) when it cannot be
+  // read. A test overrides it to play a failing disk.
+  virtual bool read_into(const std::string& path, std::string& out) const;
   // False when the file could not be written; the old file then stays as it was.
   virtual bool write_atomic(const std::string& path, std::string_view bytes, Flush flush = Flush::to_disk);
   virtual bool exists(const std::string& path) const;

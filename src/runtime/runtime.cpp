@@ -61,17 +61,33 @@ int Runtime::next_kind_slot() {
   return next++;
 }
 
+std::vector<signed char>& Runtime::kinds_of(const Entity* e) {
+  std::vector<signed char>& memo = kinds_of_class_[std::type_index(typeid(*e))];
+  if (memo.size() < kind_cache_.size()) memo.resize(kind_cache_.size(), -1);
+  return memo;
+}
+
 void Runtime::cache_added(Entity* e) {
-  for (KindCache& c : kind_cache_)
-    if (c.valid && c.match(e)) c.list.push_back(e);
+  std::vector<signed char>& memo = kinds_of(e);
+  for (size_t i = 0; i < kind_cache_.size(); ++i) {
+    KindCache& c = kind_cache_[i];
+    if (!c.valid) continue;
+    if (memo[i] < 0) memo[i] = c.match(e) ? 1 : 0;
+    if (memo[i]) c.list.push_back(e);
+  }
   // A name that found nothing may find this one now.
   auto it = named_cache_.find(e->kind());
   if (it != named_cache_.end() && !it->second) it->second = e;
 }
 
 void Runtime::cache_removed(Entity* e) {
-  for (KindCache& c : kind_cache_)
-    if (c.valid && c.match(e)) std::erase(c.list, e);
+  std::vector<signed char>& memo = kinds_of(e);
+  for (size_t i = 0; i < kind_cache_.size(); ++i) {
+    KindCache& c = kind_cache_[i];
+    if (!c.valid) continue;
+    if (memo[i] < 0) memo[i] = c.match(e) ? 1 : 0;
+    if (memo[i]) std::erase(c.list, e);
+  }
   auto it = named_cache_.find(e->kind());
   if (it != named_cache_.end() && it->second == e) named_cache_.erase(it);
 }
@@ -163,21 +179,18 @@ void Runtime::run_drawing() {
   draw_.begin_frame();
   draw_.record().background = background_;
   draw_.record().layers = layers_;
-  // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth.
-  struct Item {
-    double depth;
-    size_t order;
-    Entity* e;
-    int system;
-  };
-  std::vector<Item> items;
-  items.reserve(entities_.size() + 2);
+  // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth,
+  // after the entities of theirs. The list keeps its room from frame to frame.
+  std::vector<DrawItem>& items = draw_items_;
+  items.clear();
   for (size_t i = 0; i < entities_.size(); ++i)
     if (entities_[i]->alive_ && entities_[i]->visible)
       items.push_back({entities_[i]->depth, i, entities_[i].get(), -1});
-  for (const auto& l : particles_.layers()) items.push_back({l.depth, entities_.size(), nullptr, l.system});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-  for (const Item& it : items) {
+  size_t order = entities_.size();
+  for (const auto& l : particles_.layers()) items.push_back({l.depth, order++, nullptr, l.system});
+  std::sort(items.begin(), items.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
+  for (const DrawItem& it : items) {
     if (it.e) {
       if (it.e->alive_) it.e->draw();
     } else {

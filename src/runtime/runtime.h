@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -194,10 +195,21 @@ class Runtime {
   void cache_added(Entity* e);
   void cache_removed(Entity* e);
   void cache_clear();
+  // Whether entities of one class belong to each kind's list (-1 not known yet): an entity made
+  // or removed is sorted into the lists without a cast per kind.
+  std::vector<signed char>& kinds_of(const Entity* e);
   mutable std::vector<KindCache> kind_cache_;
+  std::unordered_map<std::type_index, std::vector<signed char>> kinds_of_class_;
   mutable std::unordered_map<std::string, Entity*> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
+  struct DrawItem {
+    double depth;
+    size_t order;
+    Entity* e;
+    int system;
+  };
+  std::vector<DrawItem> draw_items_;
   std::vector<ScreenDef> screens_;
   std::string screen_, pending_;
   Colour background_ = c_black;

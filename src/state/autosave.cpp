@@ -6,7 +6,7 @@
 namespace fv {
 
 void AutosaveCycle::arm(Entity& controller, bool battle_screen) {
-  buffersave_.reset();
+  release();
   controller.alarm[kTempTimer] = battle_screen ? kBattleFirstTemp : kSideFirstTemp;
   controller.alarm[kCopyTimer] = kCopyEvery;
 }
@@ -28,9 +28,17 @@ bool AutosaveCycle::on_alarm(Game& game, Entity& controller, int timer) {
   return false;
 }
 
+void AutosaveCycle::find_paths(Game& game) {
+  if (temp_path_.empty()) temp_path_ = game.save_path(kTempSaveFile);
+  if (save_path_.empty()) save_path_ = game.save_path(kSaveFile);
+}
+
 void AutosaveCycle::save_and_load(Game& game) {
-  // A temporary file that failed to write may still hold an older state: never take it.
-  if (!savetemp(game)) {
+  find_paths(game);
+  append_save_text(game.gs, text_);
+  // A temporary file that failed to write may still hold an older state: never take it. It is
+  // read back and checked whole before the copy, which is flushed, so it needs no flush itself.
+  if (!game.rt.files().write_atomic(temp_path_, text_, Flush::none)) {
     release();
     return;
   }
@@ -38,14 +46,16 @@ void AutosaveCycle::save_and_load(Game& game) {
 }
 
 bool AutosaveCycle::load_temp_copy(Game& game) {
-  buffersave_ = buffer_load(game.rt.files(), game.save_path(kTempSaveFile));
-  if (buffersave_ && !is_complete_save(buffersave_->bytes)) buffersave_.reset();
+  find_paths(game);
+  buffersave_.loaded =
+      game.rt.files().read_into(temp_path_, buffersave_.bytes) && is_complete_save(buffersave_.bytes);
   return holds_copy();
 }
 
 bool AutosaveCycle::commit_temp_copy(Game& game) {
-  if (!buffersave_) return false;
-  return buffer_save(game.rt.files(), *buffersave_, game.save_path(kSaveFile));
+  if (!holds_copy()) return false;
+  find_paths(game);
+  return buffer_save(game.rt.files(), buffersave_, save_path_);
 }
 
 }  // namespace fv

@@ -7,7 +7,7 @@
 // A copy is only ever taken from a temporary file that was written without error and that reads
 // back as a complete save, so a failed or damaged write never replaces a good save.
 // While `death` is 1 (the run result is up) the timers keep running but neither step writes.
-#include <optional>
+#include <string>
 
 #include "runtime/files.h"
 
@@ -37,14 +37,17 @@ class AutosaveCycle {
   // False when no copy is held or the write failed (the save then stays as it was).
   bool commit_temp_copy(Game& game);
   // Drops the copy (the controller's end does this too).
-  void release() { buffersave_.reset(); }
+  void release() { buffersave_.loaded = false; }
 
-  bool holds_copy() const { return buffersave_.has_value(); }
-  const ByteBuffer* copy() const { return buffersave_ ? &*buffersave_ : nullptr; }
+  bool holds_copy() const { return buffersave_.loaded; }
+  const ByteBuffer* copy() const { return holds_copy() ? &buffersave_ : nullptr; }
 
  private:
   bool load_temp_copy(Game& game);
-  std::optional<ByteBuffer> buffersave_;
+  // The paths, the text and the copy keep their room from one step to the next.
+  void find_paths(Game& game);
+  ByteBuffer buffersave_;
+  std::string text_, temp_path_, save_path_;
 };
 
 }  // namespace fv

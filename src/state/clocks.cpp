@@ -53,6 +53,13 @@ OfflineEstimate offline_gold_estimate(const GameState& gs, const BattleFigures& 
   return e;
 }
 
+void pet_shop_restock(GameState& gs, Random& random) {
+  gs.pet_vendor_purchased_1 = gs.pet_vendor_purchased_2 = gs.pet_vendor_purchased_3 = 0;
+  // Any V.I.P tier halves the default day; it counts from this restart only.
+  gs.pet_shop_timer_cur = gs.VIP_tier <= 0 ? gs.pet_shop_timer_max : gs.pet_shop_timer_max - 43200;
+  for (int i = 1; i <= 3; ++i) gs.pet_ID_vendor_[i] = static_cast<double>(random.irandom_range(1, 20));
+}
+
 void one_second_tick(GameState& gs, Random& random, bool on_factory_screen) {
   gs.timer_daily_scraps_cur -= 1;
   if (gs.shelter_fish_open == 1 && gs.shelter_timer_fish_cur > 0) gs.shelter_timer_fish_cur -= 1;
@@ -66,11 +73,7 @@ void one_second_tick(GameState& gs, Random& random, bool on_factory_screen) {
   if (gs.egg_timer_cur <= 0) gs.egg_timer_cur = 0;
 
   gs.pet_shop_timer_cur -= 1;
-  if (gs.pet_shop_timer_cur <= 0) {
-    gs.pet_vendor_purchased_1 = gs.pet_vendor_purchased_2 = gs.pet_vendor_purchased_3 = 0;
-    gs.pet_shop_timer_cur = gs.VIP_tier <= 0 ? gs.pet_shop_timer_max : gs.pet_shop_timer_max - 43200;
-    for (int i = 1; i <= 3; ++i) gs.pet_ID_vendor_[i] = static_cast<double>(random.irandom_range(1, 20));
-  }
+  if (gs.pet_shop_timer_cur <= 0) pet_shop_restock(gs, random);
 
   if (gs.chest_1_timer_cur > 0) gs.chest_1_timer_cur -= 1;
   if (gs.chest_1_timer_cur <= 0) gs.chest_1_timer_cur = 0;

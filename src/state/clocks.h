@@ -35,6 +35,9 @@ OfflineEstimate offline_gold_estimate(const GameState& gs, const BattleFigures& 
 // Gold paid for time away is capped at this many seconds.
 inline constexpr double kOfflineGoldCap = 28800;
 
+// The pet shop's new stock: the bought flags cleared, the countdown restarted and three offers
+// drawn from the twenty pets, independently.
+void pet_shop_restock(GameState& gs, Random& random);
 // The once-a-second step of every countdown, the idle vapor and the play time.
 void one_second_tick(GameState& gs, Random& random, bool on_factory_screen);
 // Idle gold of one second away from the battle screen; `moneycache` gathers rates below 1.

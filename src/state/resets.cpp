@@ -2,6 +2,7 @@
 
 #include "display/money_screen.h"
 #include "display/text.h"
+#include "state/race_levels.h"
 #include "state/save_keys.h"
 
 namespace fv {
@@ -107,6 +108,8 @@ void reset(GameState& gs, Random& random) {
   for (int s = 1; s <= 3; ++s) gs.party_perk_[s] = gs.race_selected_actual_[s];
 
   gs.game_speed = 1;
+  // The thresholds follow the levels just reset.
+  refresh_race_xp_needed(gs);
 }
 
 bool developer_reset(Game& game) {

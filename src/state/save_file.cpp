@@ -1,7 +1,10 @@
 #include "state/save_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/game.h"
 #include "runtime/approx.h"
@@ -57,11 +60,102 @@ void write_save(const GameState& g, IniFile& ini) {
   for (const SaveKey& k : save_keys()) ini.write_real(k.section, k.key, k.get(g));
 }
 
+namespace {
+
+// The save's text in the order an ini file of the table keeps it: sections by their first key,
+// each with its keys in table order. Worked out once; the autosave writes from it every two
+// seconds without building a file in memory.
+struct SaveLayout {
+  struct Key {
+    const SaveKey* key;
+    std::string head;  // key="
+  };
+  struct Section {
+    std::string head;  // [section]
+    std::vector<Key> keys;
+  };
+  std::vector<Section> sections;
+};
+
+const SaveLayout& save_layout() {
+  static const SaveLayout layout = [] {
+    SaveLayout l;
+    std::unordered_map<std::string, size_t> at;
+    for (const SaveKey& k : save_keys()) {
+      auto [it, fresh] = at.try_emplace(k.section, l.sections.size());
+      if (fresh) l.sections.push_back({"[" + k.section + "]", {}});
+      l.sections[it->second].keys.push_back({&k, k.key + "=\""});
+    }
+    return l;
+  }();
+  return layout;
+}
+
+void append_real(std::string& out, double v) {
+  if (std::isnan(v)) {
+    out += "nan";
+  } else if (std::isinf(v)) {
+    out += v > 0 ? "inf" : "-inf";
+  } else {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+  }
+}
+
+// A quoted value as real_to_text writes it.
+bool quoted_real(std::string_view v) {
+  if (v.size() < 3 || v.front() != '"' || v.back() != '"') return false;
+  v = v.substr(1, v.size() - 2);
+  if (v == "nan" || v == "inf" || v == "-inf") return true;
+  double d;
+  auto r = std::from_chars(v.data(), v.data() + v.size(), d);
+  return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+// True when the text is exactly the layout's lines with a number each, as the game writes it.
+bool complete_in_order(std::string_view text) {
+  size_t pos = 0;
+  auto next_line = [&](std::string_view& line) {
+    if (pos >= text.size()) return false;
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    line = text.substr(pos, end - pos);
+    pos = end + 1;
+    return true;
+  };
+  std::string_view line;
+  for (const SaveLayout::Section& s : save_layout().sections) {
+    if (!next_line(line) || line != s.head) return false;
+    for (const SaveLayout::Key& k : s.keys) {
+      const std::string_view head(k.head.data(), k.head.size() - 1);  // key=
+      if (!next_line(line) || !line.starts_with(head) || !quoted_real(line.substr(head.size())))
+        return false;
+    }
+  }
+  return pos >= text.size();
+}
+
+}  // namespace
+
+void append_save_text(const GameState& g, std::string& out) {
+  out.clear();
+  for (const SaveLayout::Section& s : save_layout().sections) {
+    out += s.head;
+    out += '\n';
+    for (const SaveLayout::Key& k : s.keys) {
+      out += k.head;
+      append_real(out, k.key->get(g));
+      out += "\"\n";
+    }
+  }
+}
+
 std::string save_text(const GameState& g) {
-  FileSystem none;
-  IniFile ini(none);
-  write_save(g, ini);
-  return ini.text();
+  std::string out;
+  out.reserve(32 * 1024);
+  append_save_text(g, out);
+  return out;
 }
 
 void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
@@ -117,6 +211,8 @@ bool check_party(GameState& g) {
 }
 
 bool is_complete_save(const std::string& text) {
+  // The game's own files pass the quick test; anything else is read as an ini file.
+  if (complete_in_order(text)) return true;
   FileSystem none;
   IniFile ini(none);
   ini.parse(text);

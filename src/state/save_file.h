@@ -17,6 +17,8 @@ inline constexpr const char* kTempSaveFile = "saves1temp.ini";
 void write_save(const GameState& g, IniFile& ini);
 // The ini text of a whole save.
 std::string save_text(const GameState& g);
+// The same text into `out`, whose room is reused.
+void append_save_text(const GameState& g, std::string& out);
 
 // Sets every read key's field from the file, or from its default where the key is missing or its
 // value is unusable, in table order (a default that names a field sees the rows above it). Then

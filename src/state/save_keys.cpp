@@ -67,7 +67,18 @@ bool trophy_tier(double& v, int row) {
 }
 
 constexpr FixAt kLevel0 = clamp_whole<0.0, kInf>;
+// Entries that belong to no race and stay 0.
+bool always_zero(double& v, int) {
+  v = 0;
+  return true;
+}
 constexpr FixAt kLevel1 = clamp_whole<1.0, kInf>;
+
+// A skill node is bought once; only the six ultimate nodes rise level by level.
+bool skill_node_level(double& v, int node) {
+  const bool ultimate = node == 218 || node == 224 || node == 230 || node == 236 || node == 242 || node == 248;
+  return ultimate ? clamp_whole<0.0, kInf>(v, node) : clamp_whole<0.0, 1.0>(v, node);
+}
 
 SaveRow one(std::string_view sec, std::string_view key, FieldAt f, double def, FixAt fix = nullptr) {
   SaveRow r;
@@ -109,6 +120,11 @@ SaveRow grid(std::string_view sec, std::string_view prefix, int a, int b, int c,
   r.last2 = d;
   return r;
 }
+// A flag is 0 or 1; anything else loads as 0.
+SaveRow flags(SaveRow r) {
+  r.fix = index_in<0.0, 1.0>;
+  return r;
+}
 SaveRow written_only(SaveRow r) {
   r.read = false;
   return r;
@@ -118,7 +134,10 @@ SaveRow written_only(SaveRow r) {
 double pet_offer(const G&, LoadEnv& env, int) {
   return env.random ? static_cast<double>(env.random->irandom_range(1, 20)) : 1;
 }
-double pet_offer_level(const G&, LoadEnv&, int n) { return n == 1 ? 1 : n == 2 ? 3 : 10; }
+// An offer adds the levels it shows, which are fixed per offer: 1, 3, 10.
+constexpr double offer_levels(int n) { return n == 1 ? 1 : n == 2 ? 3 : 10; }
+bool offer_level(double& v, int n) { return v == offer_levels(n); }
+double pet_offer_level(const G&, LoadEnv&, int n) { return offer_levels(n); }
 double pet_level(const G&, LoadEnv&, int n) { return n == 5 ? 1 : 0; }
 double pet_power(const G&, LoadEnv&, int n) {
   static constexpr double power[21] = {0, 10, 10, 10, 10, 10, 10, 10, 10, 1, 1,
@@ -161,8 +180,8 @@ std::vector<SaveRow> build_rows() {
       one("smith", "dmgmulti", F<&G::smith_dmg_multi>, 1),
       one("smith", "fogrim", F<&G::smith_fogrim>, 0),
       one("smith", "goldmulti", F<&G::smith_gold_multi>, 1),
-      one("SP", "spent", F<&G::SP_spent>, 0),
-      nums("skilltree", "lvl", 0, 290, A<&G::skill_level_tree_>, 0, kLevel0),
+      one("SP", "spent", F<&G::SP_spent>, 0, kLevel0),
+      nums("skilltree", "lvl", 0, 290, A<&G::skill_level_tree_>, 0, skill_node_level),
       one("global", "leaderboards", F<&G::leaderboards>, 1),
       one("global", "dust", F<&G::dust>, 0),
       one("global", "caps", F<&G::caps>, 0),
@@ -202,8 +221,9 @@ std::vector<SaveRow> build_rows() {
       one("gold", "cratesbroken", F<&G::golden_crates_broke>, 0),
       nums("trophybfr", "", 1, 35, A<&G::trophylvlbefore_>, 0, trophy_tier),
       nums("trophy", "lvl", 1, 35, A<&G::trophy_lvl_>, 0, trophy_tier),
-      grid("trophy", "claimed", 1, 15, 1, 5, A2<&G::trophy_claimed_>),
-      nums("trophy", "claimed_", 16, 35, [](G& g, int n, int) -> double& { return g.trophy_claimed_[n][1]; }, 0),
+      flags(grid("trophy", "claimed", 1, 15, 1, 5, A2<&G::trophy_claimed_>)),
+      nums("trophy", "claimed_", 16, 35, [](G& g, int n, int) -> double& { return g.trophy_claimed_[n][1]; }, 0,
+           index_in<0.0, 1.0>),
       one("snd", "on", F<&G::sound>, 1),
       one("sfx", "on", F<&G::sfx>, 1),
       one("CASINO", "lastwin", F<&G::last_win>, 5),
@@ -212,9 +232,9 @@ std::vector<SaveRow> build_rows() {
       one("FISH", "xpmaxbase", F<&G::fish_xp_max_base>, 10),
       nums("FISH", "owned", 1, 30, A<&G::fish_owned_>, 0, kLevel0),
       nums("PET", "idv", 1, 3, A<&G::pet_ID_vendor_>, pet_offer, index_in<1.0, 20.0>),
-      nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level),
-      nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0),
-      one("PET", "eggs", F<&G::eggs>, 0),
+      nums("PET", "lvlv", 1, 3, A<&G::pet_lvl_vendor_>, pet_offer_level, offer_level),
+      nums("PET", "vbought", 1, 3, S<1, FV_1_3(pet_vendor_purchased_, )>, 0, index_in<0.0, 1.0>),
+      one("PET", "eggs", F<&G::eggs>, 0, kLevel0),
       nums("PET", "l", 1, 20, A<&G::pet_level_>, pet_level, kLevel0),
       one("PET", "selected", F<&G::pet_selected>, 0),
       nums("PET", "vslot", 1, 3, A<&G::pet_vendor_slot_>, 0),
@@ -319,8 +339,9 @@ std::vector<SaveRow> build_rows() {
       one("h2", "rank", F<&G::helper2_rank>, 0, clamp_whole<0.0, 5.0>),
       nums("racesel", "", 1, 4, A<&G::race_selected_>, party_race, index_in<1.0, 16.0>),
       nums("classsel", "", 1, 4, A<&G::class_selected_>, party_class, index_in<1.0, 12.0>),
-      nums("race", "lvl", 1, 17, A<&G::race_level_>, race_level, kLevel0),
-      one("race", "lvl0", [](G& g, int, int) -> double& { return g.race_level_[0]; }, 0, kLevel0),
+      nums("race", "lvl", 1, 16, A<&G::race_level_>, race_level, clamp_whole<0.0, 6.0>),
+      one("race", "lvl17", [](G& g, int, int) -> double& { return g.race_level_[17]; }, 0, always_zero),
+      one("race", "lvl0", [](G& g, int, int) -> double& { return g.race_level_[0]; }, 0, always_zero),
       nums("race", "xp", 1, 16, A<&G::race_xp_cur_>, 0),
       nums("class", "lvl", 0, 13, A<&G::class_level_>, class_level, kLevel0),
       nums("class", "xp", 1, 16, A<&G::class_xp_cur_>, 0),

@@ -4,6 +4,7 @@
 #include "runtime/approx.h"
 #include "runtime/ini.h"
 #include "state/clocks.h"
+#include "state/race_levels.h"
 #include "state/save_file.h"
 
 namespace fv {
@@ -197,7 +198,9 @@ void set_list_c_party(GameState& g) {
 }
 
 void set_list_c_rest(GameState& g) {
+  // The loaded levels' thresholds at once, so no unlocked race shows a need of 0.
   g.race_xp_needed_.fill(0);
+  refresh_race_xp_needed(g);
   g.class_xp_needed_.fill(0);
   g.XP_per_kill = 0;
   for (std::string* t : {&g.draw_arti_power_line1, &g.draw_arti_power_line2, &g.draw_arti_cost_buy,

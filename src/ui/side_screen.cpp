@@ -2,14 +2,16 @@
 
 namespace fv {
 
-void exit_to_battle(Game& game) {
+void leave_side_screen(Game& game, const char* screen) {
   GameState& g = game.gs;
   g.enemies_spawned_per_wave = 1;
   g.max_enemies_per_wave = 1;
   g.enemies_killed_per_wave = 0;
   g.battle_particle_system = game.rt.particles().system_create(-1);
-  game.rt.goto_screen("main");
+  game.rt.goto_screen(screen);
 }
+
+void exit_to_battle(Game& game) { leave_side_screen(game, "main"); }
 
 void SideScreenController::create() {
   // The battle's effects stop here; a new, empty system starts on the way back.

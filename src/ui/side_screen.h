@@ -12,6 +12,8 @@ namespace fv {
 // Leaves for the battle screen at the end of the frame: one enemy spawned of one, none killed,
 // and a new, empty particle system for the battle's effects.
 void exit_to_battle(Game& game);
+// The same way out to another screen (the racial chests' FREE RESPEC leads to the party screen).
+void leave_side_screen(Game& game, const char* screen);
 
 // Base of a side screen's controller. A derived controller calls SideScreenController::create()
 // first in its own creation, and forwards its other timers after side_alarm().

@@ -17,13 +17,15 @@
 namespace fv::testing {
 
 // Saves a launched game's record, changed by `prepare`, into the folder. The first run's
-// guidance is done and the one-time gift given, so only the script's taps change the record.
+// guidance is done, the one-time gift given and every trophy tier claimed, so only the
+// script's taps change the record.
 inline void write_save(const TempDir& dir, const std::function<void(GameState&)>& prepare) {
   TestGameOptions o;
   o.save_dir = dir.path();
   TestGame prep(o);
   prep.gs().tutorial_finished = 1;
   prep.gs().skillreseted090 = 1;
+  for (auto& row : prep.gs().trophy_claimed_) row.fill(1);
   prepare(prep.gs());
   ASSERT_TRUE(save(prep.game()));
 }

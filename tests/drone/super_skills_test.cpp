@@ -25,8 +25,14 @@ TEST(SuperSkillPoints, OneAtStage150AndOneMoreEveryFifty) {
   }
 }
 
+// Every trophy tier already claimed, so no reward of the awarding pass moves the caps.
+void claim_every_trophy(GameState& g) {
+  for (auto& row : g.trophy_claimed_) row.fill(1);
+}
+
 class SuperSkills : public ::testing::Test {
  protected:
+  SuperSkills() { claim_every_trophy(t.gs()); }
   GameState& gs() { return t.gs(); }
   void open() {
     t.rt().goto_screen("skills_super");
@@ -80,6 +86,7 @@ TEST_F(SuperSkills, AppsSwitchOnWhileTheirFogrimTestPasses) {
     SCOPED_TRACE(c.fogrim);
     TestGame g;
     GameState& s = g.gs();
+    claim_every_trophy(s);
     s.super_skill_page = 2;
     s.showmaxfogrim = c.fogrim;
     for (double* level : {&s.super_skill_level_2_3, &s.super_skill_level_2_4, &s.super_skill_level_2_5,
@@ -293,6 +300,7 @@ TEST_F(SuperSkills, PageTwoStatesAsOneTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestGame g;
+    claim_every_trophy(g.gs());
     g.gs().super_skill_page = 2;
     c.set(g.gs());
     g.rt().goto_screen("skills_super");

@@ -175,10 +175,10 @@ class FlakyFiles : public FileSystem {
     if (f_->temp_write_empty) return FileSystem::write_atomic(path, "", flush);
     return FileSystem::write_atomic(path, bytes, flush);
   }
-  std::optional<std::string> read(const std::string& path) const override {
-    auto r = FileSystem::read(path);
-    if (r && is_temp(path) && f_->temp_read_short) r->resize(r->size() / 2);
-    return r;
+  bool read_into(const std::string& path, std::string& out) const override {
+    const bool ok = FileSystem::read_into(path, out);
+    if (ok && is_temp(path) && f_->temp_read_short) out.resize(out.size() / 2);
+    return ok;
   }
 
  private:

@@ -204,6 +204,33 @@ TEST(SaveFile, UnknownSectionsAndKeysAreIgnoredAndOrderDoesNotMatter) {
   for (const SaveKey& k : save_keys()) EXPECT_EQ(bits(k.get(a)), bits(k.get(b))) << k.section << "/" << k.key;
 }
 
+TEST(SaveFile, TheTextIsTheIniFileOfTheTableAndReadsBackComplete) {
+  const GameState g = distinct_state();
+  FileSystem fs;
+  IniFile ini(fs);
+  write_save(g, ini);
+  const std::string text = save_text(g);
+  EXPECT_EQ(text, ini.text());
+  EXPECT_TRUE(is_complete_save(text));
+  // Another order, blanks and CRs are still complete; a missing key or a word is not.
+  std::string reordered;
+  const auto& sections = ini.sections();
+  for (auto sec = sections.rbegin(); sec != sections.rend(); ++sec) {
+    reordered += "[" + sec->first + "]\r\n";
+    for (auto kv = sec->second.rbegin(); kv != sec->second.rend(); ++kv)
+      reordered += kv->first + " = " + kv->second + "\r\n";
+  }
+  EXPECT_TRUE(is_complete_save(reordered));
+  const std::string first_key = sections.front().second.front().first + "=";
+  std::string missing = text;
+  missing.erase(missing.find(first_key), missing.find('\n', missing.find(first_key)) - missing.find(first_key) + 1);
+  EXPECT_FALSE(is_complete_save(missing));
+  std::string word = text;
+  word.insert(word.find('"', word.find(first_key)) + 1, "x");
+  EXPECT_FALSE(is_complete_save(word));
+  EXPECT_FALSE(is_complete_save(text.substr(0, text.size() / 2)));
+}
+
 TEST(SaveFile, SavingChangesNoField) {
   TestGame t;
   t.gs() = distinct_state();

@@ -32,7 +32,9 @@ TEST(CasinoScript, AnX3SpinATokenBoughtDuringItThenTwoX1SpinsAndARefusedOne) {
   TempDir dir;
   {
     std::ofstream save(dir.file("saves1.ini"));
-    save << "[global]\ncaps=\"25\"\n[SHELTER]\ncasinotokens=\"4\"\n[SLOTS]\nplayed=\"10\"\n";
+    // The LUCKY trophy's first tier (10 spins) was paid before, so no trophy adds caps here.
+    save << "[global]\ncaps=\"25\"\n[SHELTER]\ncasinotokens=\"4\"\n[SLOTS]\nplayed=\"10\"\n"
+         << "[trophy]\nlvl8=\"1\"\nclaimed81=\"1\"\n";
   }
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/village/scripts/casino.script";
   const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
