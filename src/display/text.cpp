@@ -17,4 +17,15 @@ void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Co
   d.text(x, y, text);
 }
 
+void draw_text_outlined_scaled(Draw& d, double x, double y, const std::string& text, Colour colour,
+                               double scale) {
+  d.set_colour(c_black);
+  d.text_transformed(x - 1, y, text, scale, scale, 0);
+  d.text_transformed(x + 1, y, text, scale, scale, 0);
+  d.text_transformed(x, y - 1, text, scale, scale, 0);
+  d.text_transformed(x, y + 1, text, scale, scale, 0);
+  d.set_colour(colour);
+  d.text_transformed(x, y, text, scale, scale, 0);
+}
+
 }  // namespace fv

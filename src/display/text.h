@@ -17,5 +17,8 @@ void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Co
 // The same with an outline colour of the caller's choosing.
 void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Colour colour,
                         Colour outline);
+// Outlined text scaled by `scale` on both axes about its anchor.
+void draw_text_outlined_scaled(Draw& d, double x, double y, const std::string& text, Colour colour,
+                               double scale);
 
 }  // namespace fv

@@ -1,4 +1,5 @@
 #include "drone/super_skills.h"
+#include "factory/shelter.h"
 #include "frontend/help.h"
 #include "frontend/intro.h"
 #include "frontend/rm_create_char.h"
@@ -65,6 +66,7 @@ void register_screens(Game& game) {
   add_side_screen(rt, casino_screen());
   add_side_screen(rt, pets_screen());
   add_side_screen(rt, skills_screen());
+  add_side_screen(rt, shelter_screen());
   add_side_screen(rt, skills_super_screen());
 }
 

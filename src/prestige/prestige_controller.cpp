@@ -25,18 +25,6 @@ constexpr int kPrestigeTab = 5;
 // The longest bar worth drawing: a share this large already runs off the screen.
 constexpr double kBarShareCap = 8;
 
-// A text scaled about its anchor with its outline, the black copies one pixel away.
-void text_outlined_scaled(Draw& d, double x, double y, const std::string& t, Colour colour,
-                          double scale) {
-  d.set_colour(c_black);
-  d.text_transformed(x - 1, y, t, scale, scale, 0);
-  d.text_transformed(x + 1, y, t, scale, scale, 0);
-  d.text_transformed(x, y - 1, t, scale, scale, 0);
-  d.text_transformed(x, y + 1, t, scale, scale, 0);
-  d.set_colour(colour);
-  d.text_transformed(x, y, t, scale, scale, 0);
-}
-
 void text_plain(Draw& d, double x, double y, const std::string& t, Colour colour) {
   d.set_colour(colour);
   d.text(x, y, t);
@@ -211,7 +199,7 @@ void prestige_controller::draw_overlay_titles(const RewardFactors& f) {
   const GameState& g = gs();
   Draw& d = rt().draw();
   align(d, "title_xl_font", HAlign::center, VAlign::middle);
-  text_outlined_scaled(d, 180, 310, "DEFEAT!", light_orange, size);
+  draw_text_outlined_scaled(d, 180, 310, "DEFEAT!", light_orange, size);
   align(d, "small_font", HAlign::center, VAlign::middle);
   d.set_colour(kGreen);
   d.text_transformed(180, 326, "STAGE REACHED " + plain_text(g.stage), size, size, 0);
@@ -370,7 +358,7 @@ void prestige_controller::draw_tab_page(const RewardFactors& f) {
   align(d, "small_font", HAlign::left);
   for (int k = 1; k <= 3; ++k) {
     if (!rows[k] || !counted(g, k)) continue;
-    text_outlined_scaled(d, rows[k]->x + 104, rows[k]->y + 2,
+    draw_text_outlined_scaled(d, rows[k]->x + 104, rows[k]->y + 2,
                          "+" + draw_xptocome + perk_suffix(f) + " XP", c_white, numbersize);
   }
 

@@ -73,6 +73,8 @@ bool always_zero(double& v, int) {
   return true;
 }
 constexpr FixAt kLevel1 = clamp_whole<1.0, kInf>;
+// Factory workers: the highest level cap is 130 (ten factory prestiges).
+constexpr FixAt kWorkerLevel = clamp_whole<1.0, 130.0>;
 
 // A skill node is bought once; only the six ultimate nodes rise level by level.
 bool skill_node_level(double& v, int node) {
@@ -253,8 +255,8 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "milksell", F<&G::shelter_milk_sell>, 0),
       one("SHELTER", "cows", F<&G::shelter_cows>, 1, clamp_whole<1.0, 4.0>),
       nums("SHELTER", "h", 1, 3, S<1, FV_1_3(shelter_helper, _cost)>, helper_hire_cost, nullptr, "cost"),
-      one("SHELTER", "ukkolvl", F<&G::shelter_ukko_level>, 1, kLevel1),
-      nums("SHELTER", "h", 1, 4, S<1, FV_1_4(shelter_helper, _level)>, 1, kLevel1, "lvl"),
+      one("SHELTER", "ukkolvl", F<&G::shelter_ukko_level>, 1, kWorkerLevel),
+      nums("SHELTER", "h", 1, 4, S<1, FV_1_4(shelter_helper, _level)>, 1, kWorkerLevel, "lvl"),
       one("SHELTER", "salelvl", F<&G::shelter_salesman_level>, 1),
       one("SHELTER", "ukkopower", F<&G::shelter_ukko_power>, 1, clamp_whole<1.0, 10.0>),
       nums("SHELTER", "h", 1, 4, S<1, FV_1_4(shelter_helper, _power)>, 1, clamp_whole<1.0, 10.0>, "power"),
@@ -286,7 +288,7 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "baseclickpower", F<&G::baseclickpower>, 0),
       nums("SHELTER", "baseclickpower", 1, 3, S<1, FV_1_3(baseclickpowerh, )>, 0),
       one("SHELTER", "canprestige", F<&G::shelter_can_prestige>, 0),
-      one("SHELTER", "prestlvl", F<&G::shelter_prestige_level>, 0),
+      one("SHELTER", "prestlvl", F<&G::shelter_prestige_level>, 0, clamp_whole<0.0, 10.0>),
       one("SHELTER", "maxlvl", F<&G::shelter_max_level>, 0),
       one("SHELTER", "prodbonus", F<&G::shelter_prestige_production_bonus>, 1),
       one("SHELTER", "fishmax", F<&G::shelter_timer_fish_max_base>, 57600),

@@ -18,20 +18,28 @@ void draw_caption(Draw& d, double x, double y, const std::string& upper, const s
   draw_text_outlined(d, x, y, lower, c_white);
 }
 
-void draw_top_bar(Draw& d, double resource, const char* resource_icon, double caps) {
+void draw_top_bar_back(Draw& d) {
   d.set_colour(c_black);
   d.set_alpha(0.4);
   d.rectangle(0, 0, 360, activity::kBarHeight, false);
   d.set_alpha(1);
-  if (resource_icon && *resource_icon) d.sprite(resource_icon, 0, 4, 4);
-  d.sprite("caps_icon", 0, activity::kCapsRight + 2, 4);
+}
+
+void draw_top_bar_texts(Draw& d, double left_x, const std::string& left, const std::string& right) {
   d.set_font("main_font");
   d.set_valign(VAlign::middle);
   d.set_colour(c_white);
   d.set_halign(HAlign::left);
-  d.text(20, activity::kBarHeight / 2, "X" + plain_text(resource));
+  d.text(left_x, activity::kBarHeight / 2, left);
   d.set_halign(HAlign::right);
-  d.text(activity::kCapsRight, activity::kBarHeight / 2, plain_text(caps) + "X");
+  d.text(activity::kCapsRight, activity::kBarHeight / 2, right);
+}
+
+void draw_top_bar(Draw& d, double resource, const char* resource_icon, double caps) {
+  draw_top_bar_back(d);
+  if (resource_icon && *resource_icon) d.sprite(resource_icon, 0, 4, 4);
+  d.sprite("caps_icon", 0, activity::kCapsRight + 2, 4);
+  draw_top_bar_texts(d, 20, "X" + plain_text(resource), plain_text(caps) + "X");
 }
 
 void ActivityController::create() {

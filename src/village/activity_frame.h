@@ -56,6 +56,10 @@ void draw_caption(Draw& d, double x, double y, const std::string& upper, const s
 // the resource's icon (none for null or "": the screen shows its own), and the caps count with
 // "X" right-aligned at x 340 before the caps icon. The two texts have no outline.
 void draw_top_bar(Draw& d, double resource, const char* resource_icon, double caps);
+// The bar's two parts for a screen with texts of its own (the factory's vapor and rate): the
+// black bar, and a plain text at the left from `left_x` and one right-aligned at x 340.
+void draw_top_bar_back(Draw& d);
+void draw_top_bar_texts(Draw& d, double left_x, const std::string& left, const std::string& right);
 
 class ActivityController : public SideScreenController {
  public:

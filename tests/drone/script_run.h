@@ -25,7 +25,7 @@ inline void write_save(const TempDir& dir, const std::function<void(GameState&)>
   TestGame prep(o);
   prep.gs().tutorial_finished = 1;
   prep.gs().skillreseted090 = 1;
-  for (auto& row : prep.gs().trophy_claimed_) row.fill(1);
+  claim_every_trophy(prep.gs());
   prepare(prep.gs());
   ASSERT_TRUE(save(prep.game()));
 }

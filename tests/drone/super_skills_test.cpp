@@ -25,11 +25,7 @@ TEST(SuperSkillPoints, OneAtStage150AndOneMoreEveryFifty) {
   }
 }
 
-// Every trophy tier already claimed, so no reward of the awarding pass moves the caps.
-void claim_every_trophy(GameState& g) {
-  for (auto& row : g.trophy_claimed_) row.fill(1);
-}
-
+// Every trophy tier is claimed from the start, so no reward of the awarding pass moves the caps.
 class SuperSkills : public ::testing::Test {
  protected:
   SuperSkills() { claim_every_trophy(t.gs()); }

@@ -14,6 +14,7 @@ namespace fv::testing {
 
 class MarketTest : public ::testing::Test {
  protected:
+  MarketTest() { claim_every_trophy(game.gs()); }
   GameState& gs() { return game.gs(); }
   Runtime& rt() { return game.rt(); }
   Entity& the(const std::string& kind) {

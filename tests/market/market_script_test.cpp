@@ -41,7 +41,7 @@ TEST(MarketScript, ClaimTierRuneAndFountainThroughTheButtons) {
   {
     // Day 5 due, 240 V.I.P experience, the merchant's caps item, 200 caps, the fountain ready.
     std::ofstream save(dir.file("saves1.ini"));
-    save << "[global]\ncaps=\"200\"\n[day]\nnow=\"5\"\n[dailytimer]\ncur=\"0\"\n"
+    save << every_trophy_claimed_ini() << "[global]\ncaps=\"200\"\n[day]\nnow=\"5\"\n[dailytimer]\ncur=\"0\"\n"
          << "[loyalty]\ngold=\"4\"\n[vXP]\ncur=\"240\"\nmax=\"250\"\n[merbought]\n6=\"1\"\n"
          << "[captimer]\ncur=\"0\"\n";
   }
@@ -81,7 +81,7 @@ TEST(MarketScript, MerchantItemsAPremiumChestAndAFreeRespecThroughTheButtons) {
   TempDir dir;
   {
     std::ofstream save(dir.file("saves1.ini"));
-    save << "[global]\ncaps=\"630\"\n";
+    save << every_trophy_claimed_ini() << "[global]\ncaps=\"630\"\n";
   }
   run_script(dir, "chests_and_merchant.script", 9);
   if (HasFatalFailure()) return;

@@ -53,7 +53,7 @@ TEST(SkillScript, BuyDragResetAndBackLeaveTheirMarksInTheSave) {
   testing::TempDir dir;
   // 14 skill points from class 1, 120 caps, node 218 at level 2 behind a bought 217; the battle's
   // one-time refund already done.
-  std::ofstream(dir.file("saves1.ini")) << "[class]\nlvl1=\"15\"\n[global]\ncaps=\"120\"\n"
+  std::ofstream(dir.file("saves1.ini")) << testing::every_trophy_claimed_ini() << "[class]\nlvl1=\"15\"\n[global]\ncaps=\"120\"\n"
                                            "[skillreset]\n09000=\"1\"\n[skilltree]\nlvl217=\"1\"\nlvl218=\"2\"\n";
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/skills/scripts/skill_tree.txt";
   ASSERT_EQ(testing::run_in(dir.path(), {"--headless", "--frames", "360", "--save-dir", ".", "--seed", "7",

@@ -441,7 +441,9 @@ TEST(StartUp, ValuesOutsideTheirRangeTakeTheRule) {
   write_file(dir.file(kSaveFile),
              edited_save(new_game_state(), {{"global", "cows", "7"}, {"VIP", "tier", "12.5"}, {"arti", "id3", "5000"},
                                             {"day", "now", "0"}, {"PET", "companion", "21"},
-                                            {"artislots", "open", "2"}, {"racesel", "1", "99"}}));
+                                            {"artislots", "open", "2"}, {"racesel", "1", "99"},
+                                            {"SHELTER", "prestlvl", "14"}, {"SHELTER", "ukkolvl", "500"},
+                                            {"SHELTER", "h2lvl", "0"}}));
   TestGame t(in_dir(dir));
   const GameState& g = t.gs();
   EXPECT_EQ(g.cows, 3);              // clamped into 1..3
@@ -453,6 +455,9 @@ TEST(StartUp, ValuesOutsideTheirRangeTakeTheRule) {
   EXPECT_EQ(g.race_selected_[1], 1);  // the new-game party
   EXPECT_EQ(g.race_selected_[2], 2);
   EXPECT_EQ(g.class_selected_[2], 3);
+  EXPECT_EQ(g.shelter_prestige_level, 10);  // the factory's ten prestiges; 14 made a cap of 170
+  EXPECT_EQ(g.shelter_ukko_level, 130);     // the highest cap
+  EXPECT_EQ(g.shelter_helper2_level, 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "state/save_keys.h"
+
 namespace fv::testing {
 
 TempDir::TempDir() {
@@ -17,6 +19,17 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+void claim_every_trophy(GameState& g) {
+  for (auto& row : g.trophy_claimed_) row.fill(1);
+}
+
+std::string every_trophy_claimed_ini() {
+  std::string out = "\n[trophy]\n";
+  for (const SaveKey& k : save_keys())
+    if (k.section == "trophy" && k.key.starts_with("claimed")) out += k.key + "=\"1\"\n";
+  return out;
 }
 
 double default_test_clock() { return days_from_civil(2026, 12, 22, 10, 0, 0); }

@@ -27,6 +27,12 @@ class TempDir {
 // 2026-12-22T10:00:00, a Tuesday.
 double default_test_clock();
 
+// Marks every tier of every trophy and medal claimed, so the awarding pass that stands on the
+// battle and side screens pays nothing into a test that counts caps, vouchers or counters.
+void claim_every_trophy(GameState& g);
+// The same as lines of a save file, to append to a prepared saves1.ini.
+std::string every_trophy_claimed_ini();
+
 struct TestGameOptions {
   std::uint64_t seed = 1234;
   double clock_days = default_test_clock();

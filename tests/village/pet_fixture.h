@@ -13,6 +13,7 @@ class PetScreenTest : public ::testing::Test {
  protected:
   // Through the battle screen, which starts the clocks, as a player comes.
   void SetUp() override {
+    claim_every_trophy(gs());
     rt().goto_screen("main");
     game.run(2);
     ASSERT_EQ(rt().screen(), "main");
