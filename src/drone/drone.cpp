@@ -185,6 +185,14 @@ void drone::draw() {
   draw_offline_banner();
 }
 
+const std::string& drone::HudLine::of(double a, double b, const std::function<std::string()>& make) {
+  if (!(a == key_a && b == key_b)) {
+    key_a = a, key_b = b;
+    text = make();
+  }
+  return text;
+}
+
 void drone::draw_hud() {
   const GameState& g = gs();
   Draw& d = rt().draw();
@@ -196,17 +204,23 @@ void drone::draw_hud() {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_alpha(1);
+  // The lines change seldom: each is built again only when its numbers change.
+  const double now = std::floor(finite_cap(g.current_fogrim)), max = std::floor(finite_cap(g.max_fogrim));
   draw_text_outlined(d, 150, kBarTextY,
-                     plain_text(std::floor(finite_cap(g.current_fogrim))) + "/" +
-                         plain_text(std::floor(finite_cap(g.max_fogrim))),
-                     c_white);
+                     bar_line.of(now, max, [&] { return plain_text(now) + "/" + plain_text(max); }), c_white);
   // What the pool gains a second: the tick's whole amount at the battle's pace.
   const double per_second = finite_cap((g.fogrim_regen + artifogrimregen) * F(p13) * g.game_speed);
-  draw_text_outlined(d, 210, kBarTextY, " " + plain_text(per_second) + "/S", kYellow);
-  line_with_icon(rt(), d, 180, kSpeedY, "GAME SPEED X" + plain_text(finite_cap(g.game_speed)), "speed_icon");
-  if (g.loyalty_gold_bonus > 0)
-    line_with_icon(rt(), d, 180, kLoyaltyY, "LOYALTY GOLD " + plain_text(finite_cap(g.loyalty_gold_bonus)) + "%",
+  draw_text_outlined(d, 210, kBarTextY,
+                     rate_line.of(per_second, 0, [&] { return " " + plain_text(per_second) + "/S"; }), kYellow);
+  const double speed = finite_cap(g.game_speed);
+  line_with_icon(rt(), d, 180, kSpeedY,
+                 speed_line.of(speed, 0, [&] { return "GAME SPEED X" + plain_text(speed); }), "speed_icon");
+  if (g.loyalty_gold_bonus > 0) {
+    const double loyalty = finite_cap(g.loyalty_gold_bonus);
+    line_with_icon(rt(), d, 180, kLoyaltyY,
+                   loyalty_line.of(loyalty, 0, [&] { return "LOYALTY GOLD " + plain_text(loyalty) + "%"; }),
                    "heart_icon");
+  }
 }
 
 void drone::draw_offline_banner() {

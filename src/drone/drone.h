@@ -4,6 +4,8 @@
 // heads-up lines at the foot of the battle (the fogrim bar, the game speed, the loyalty gold
 // and the offline earnings banner). The turret turns to the enemy nearest the party's leader
 // while the pointer is held and fires one paid shot on a release above the bottom menu.
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "battle/strike.h"
@@ -75,9 +77,16 @@ class drone : public GameEntity {
   DroneFlight flight;
 
  private:
+  // A heads-up text and the numbers it was built from.
+  struct HudLine {
+    double key_a = std::numeric_limits<double>::quiet_NaN(), key_b = key_a;  // never built
+    std::string text;
+    const std::string& of(double a, double b, const std::function<std::string()>& make);
+  };
   void size_pool();
   void draw_hud();
   void draw_offline_banner();
+  HudLine bar_line, rate_line, speed_line, loyalty_line;
 };
 
 class drone_ase : public GameEntity {

@@ -146,7 +146,12 @@ void engineer_draw_sprites::draw() {
 void engineer_controller::create() {
   GameState& g = gs();
   fill_part_names(g);
-  for (EngineerWidget* w : rt().all<EngineerWidget>()) {
+  // The tab's widgets stand from the screen's start to its end, so they are looked up once.
+  widgets_ = rt().all<EngineerWidget>();
+  icons_ = rt().all<EquippedIcon>();
+  choices_ = rt().all<ChoiceButton>();
+  cells_ = rt().all<CollectionCell>();
+  for (EngineerWidget* w : widgets_) {
     w->record_rest();
     w->depth = panel_depth(rt(), w->layer());
   }
@@ -174,11 +179,11 @@ void engineer_controller::show_widgets() {
   Runtime& r = rt();
   const bool open = tab_shown(g, kTab);
   const bool workshop = open && is(drone_collection, 0), collection = open && !workshop;
-  for (EngineerWidget* w : r.all<EngineerWidget>()) {
+  for (EngineerWidget* w : widgets_) {
     w->visible = false;
     follow_panel(r, *w);
   }
-  for (EquippedIcon* icon : r.all<EquippedIcon>()) {
+  for (EquippedIcon* icon : icons_) {
     icon->visible = workshop;
     icon->sprite = part_icon_art(icon->slot(), g.drone_ID_[icon->slot()]);
     icon->image_xscale = icon->image_yscale = 2;
@@ -189,8 +194,8 @@ void engineer_controller::show_widgets() {
     w->sprite = approx_ge(g.scraps, kCraftPrice) ? "button_orange" : "button_gray";
   }
   if (auto* w = widget<engineer_skins>(r)) w->visible = workshop;
-  for (ChoiceButton* b : r.all<ChoiceButton>()) b->visible = workshop && is(g.crafting_drone, 1);
-  for (CollectionCell* c : r.all<CollectionCell>()) c->visible = collection;
+  for (ChoiceButton* b : choices_) b->visible = workshop && is(g.crafting_drone, 1);
+  for (CollectionCell* c : cells_) c->visible = collection;
   if (auto* w = widget<engineer_collection_back>(r)) w->visible = collection;
 }
 
@@ -276,7 +281,7 @@ void engineer_controller::draw_workshop() {
   d.set_valign(VAlign::middle);
   d.set_alpha(1);
   const std::string skills = skills_line(g);
-  for (const EquippedIcon* icon : r.all<EquippedIcon>()) {
+  for (const EquippedIcon* icon : icons_) {
     const int s = icon->slot();
     const double x = icon->x + kLineX - kIconX, y = icon->y - 2 * kLineStep;
     draw_rarity_[s] = kRarityNames[rarity_index(g.drone_rarity_[s])];
@@ -375,7 +380,7 @@ void engineer_controller::draw_collection() {
   const double sets[] = {0, g.drone_full_sets_1, g.drone_full_sets_2, g.drone_full_sets_3,
                          g.drone_full_sets_4, g.drone_full_sets_5};
   const std::string skills = skills_line(g);
-  for (const CollectionCell* c : r.all<CollectionCell>()) {
+  for (const CollectionCell* c : cells_) {
     const int set = c->set(), slot = c->slot();
     const double count = g.drone_collected_[set][slot];
     d.sprite(c->sprite, 0, c->x, c->y, 2, 2, 0, c_white, count > 0 ? 1 : 0.3);

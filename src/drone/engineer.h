@@ -6,6 +6,7 @@
 // the music while a part waits, and keeps the full sets and the drone bonus totals.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "menu/marks.h"
@@ -168,6 +169,10 @@ class engineer_controller : public GameEntity, public EngineerView {
   void draw_workshop();
   void draw_reveal();
   void draw_collection();
+  std::vector<EngineerWidget*> widgets_;
+  std::vector<EquippedIcon*> icons_;
+  std::vector<ChoiceButton*> choices_;
+  std::vector<CollectionCell*> cells_;
 };
 
 // The widgets on the panel and then the controller, after the bottom menu whose panel they

@@ -257,7 +257,9 @@ TEST_F(Hut, KeepOldLeavesTheDroneKeepNewReplacesEvenABetterPart) {
   EXPECT_LT(gs().drone_level_[kept], 30);
   EXPECT_EQ(gs().scraps, 0);
   // The totals follow from the same frame.
-  if (kept == 1) EXPECT_EQ(gs().drone_bonus_all_dmg, gs().drone_power_1_[1]);
+  if (kept == 1) {
+    EXPECT_EQ(gs().drone_bonus_all_dmg, gs().drone_power_1_[1]);
+  }
 }
 
 TEST_F(Hut, APendingPartSurvivesThePanelAndASideScreenAndKeepsItsOwnSlot) {
