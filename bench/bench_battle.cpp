@@ -1,22 +1,20 @@
 // Cost of the battle screen: one whole frame with a party of three fighting (goal: well under
 // 1 ms, a thirtieth of the frame budget), and the bonus pass that runs in every battle frame.
 // The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
-// floating texts flying, every drawing step recorded (goal: 33 us a frame or less), also with
-// the ARTIFACTS tab open and a reveal showing.
+// floating texts flying, every drawing step recorded (goal: 33 us a frame or less). The drone
+// and its turret fly in every battle frame; one benchmark has the turret fire in each, one has
+// the ARTIFACTS tab open with a reveal showing.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
 
 #include "alloc_counter.h"
-#include "artifacts/arti_controller.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
 #include "game/game.h"
-#include "menu/menu_controller.h"
 #include "menu/menu_tabs.h"
-#include "menu/panel.h"
 #include "runtime/clock.h"
 
 namespace {
@@ -157,6 +155,70 @@ void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
   run_frames(state, game);
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond);
+
+// Opens a tab of the bottom menu over the settled fight; false if it did not open.
+bool open_tab(fv::Game& game, int n) {
+  const fv::Entity* tab = fv::tab_button(game.rt, n);
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) return false;
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 12; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  return game.gs.GUI_selected == n && game.gs.menu_open == 1;
+}
+
+// The same fight with the drone firing on every frame: a release over the field each frame and
+// a pool that never runs dry, so every frame pays a shot, bursts the muzzle flash and floats a
+// hit text.
+void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  fv::GameState& g = game.gs;
+  const double before = g.drone_attacks;
+  for (auto _ : state) {
+    keep_standing(game);
+    g.current_fogrim = 1e9;
+    game.rt.input().press(250, 200);
+    game.rt.input().release(250, 200);
+    game.rt.frame();
+  }
+  if (g.drone_attacks - before < static_cast<double>(state.iterations()))
+    state.SkipWithError("a frame went without a shot");
+  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
+  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+}
+BENCHMARK(BM_BattleFrameDroneShotEachFrame)->Unit(benchmark::kMicrosecond);
+
+// The same fight under the ENGINEER'S HUT with a crafted part's reveal showing: the cover, the
+// turning background, both part blocks and the two choice buttons drawn every frame.
+void BM_BattleFrameWaveOfThreeHutReveal(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  fv::GameState& g = game.gs;
+  g.crafting_drone = 1;
+  g.drone_new_slot = 2;
+  g.drone_ID_[0] = 3, g.drone_level_[0] = 16, g.drone_rarity_[0] = 4;
+  g.drone_power_1_[0] = 43000, g.drone_power_2_[0] = 400;
+  if (!open_tab(game, 2)) {
+    state.SkipWithError("the ENGINEER'S HUT did not open");
+    return;
+  }
+  run_frames(state, game);
+}
+BENCHMARK(BM_BattleFrameWaveOfThreeHutReveal)->Unit(benchmark::kMicrosecond);
 
 // The same fight with the ARTIFACTS tab open on twenty artifacts and a reveal showing (goal: the
 // frame stays at 33 us or less).

@@ -30,6 +30,7 @@ void install(Runtime& rt) {
   add_pet_sprites(rt.sprites());
   add_skill_sprites(rt.sprites());
   add_factory_sprites(rt.sprites());
+  add_drone_sprites(rt.sprites());
   rt.draw().set_metrics(std::make_shared<TtfMetrics>());
   add_sounds(rt.audio());
 }

@@ -32,6 +32,7 @@ void add_pet_sprites(SpriteCatalog& cat);
 // A button face with a dark rim and a glossy upper half, for buttons smaller than the common 100x34.
 void paint_small_button(Raster& r, const pal::ButtonColours& c);
 void add_factory_sprites(SpriteCatalog& cat);
+void add_drone_sprites(SpriteCatalog& cat);
 
 // Registers a sprite whose box is the whole image, painted frame by frame into a raster of
 // its size.

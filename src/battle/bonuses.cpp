@@ -156,8 +156,10 @@ void skill_tree(G& g) {
   }
 }
 
+}  // namespace
+
 // Group 14: switchable skills count only while switched on.
-void super_skills(G& g) {
+void super_skill_bonuses(G& g) {
   auto sw = [](double level, double active) { return on(active) ? level : 0; };
   const double l23 = sw(g.super_skill_level_2_3, g.super_skill_active_2_3),
                l24 = sw(g.super_skill_level_2_4, g.super_skill_active_2_4),
@@ -193,8 +195,6 @@ void super_skills(G& g) {
                                  l28 * g.super_skill_power_per_lvl_2_8_2 +
                                  l29 * g.super_skill_power_per_lvl_2_9_2;
 }
-
-}  // namespace
 
 // Built from the skill tree's node table: one entry per field, with the ultimate node that adds
 // to it (an ultimate node of its own field stands alone).
@@ -241,7 +241,7 @@ void aggregate_bonuses(GameState& g, int weekday) {
   perk_descriptions(g);                                    // 11
   skill_points(g);                                         // 12
   skill_tree(g);                                           // 13
-  super_skills(g);                                         // 14
+  super_skill_bonuses(g);                                  // 14
   // 15: the charged gnome reaches (50 + boost) percent of the best stage.
   g.gnome_speed = g.max_stage >= 150 &&
                           approx_le(g.stage, g.max_stage / 2 + g.max_stage / 100 * g.ssp_bonus_gnomeboost)

@@ -11,6 +11,10 @@ namespace fv {
 // Recomputes every output from scratch. `weekday` is the local day of the week, 0 = Sunday.
 void aggregate_bonuses(GameState& gs, int weekday);
 
+// The 18 super skill fields `ssp_bonus_*` from the levels and switches; the super skill screen
+// recomputes them with this in its drawing step.
+void super_skill_bonuses(GameState& gs);
+
 // One field of the skill tree's bonuses: the sum of its nodes' levels times `per_level`, plus
 // the level of one ultimate node times `per_ultimate_level` (node 0 when there is none).
 struct SkillTreeBonus {

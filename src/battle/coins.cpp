@@ -108,17 +108,32 @@ void CoinBase::step() {
     if (icon) move_towards_point(icon->x, icon->y, kFlightSpeed);
     else move_towards_point(x, 0, kFlightSpeed);
   }
-  if (y < kArrivalLine) {
-    pay();
-    if (g.sfx == 1) rt().audio().play("coin_sound", false);
-    money_screen(g);
-    if (icon && icon->image_xscale < 3) icon->image_xscale += 0.5;
+  if (arrived(icon)) {
+    arrive(icon);
     destroy();
     return;
   }
   if (g.walking_anim == 1) x -= 3 * g.game_speed;
   if (x < left_bound()) x = left_bound();
 }
+
+bool CoinBase::arrived(const Entity*) const { return y < kArrivalLine; }
+
+void CoinBase::arrive(Entity* icon) {
+  GameState& g = gs();
+  pay();
+  if (g.sfx == 1) rt().audio().play("coin_sound", false);
+  money_screen(g);
+  if (icon && icon->image_xscale < 3) icon->image_xscale += 0.5;
+}
+
+void scrap::create() {
+  CoinBase::create();
+  image_index = static_cast<double>(rt().random().irandom_range(0, 4));
+  image_speed = 0;
+}
+
+bool scrap::arrived(const Entity* icon) const { return icon && y > icon->y - 20; }
 
 void coin_trash::pay() { add_money(gs(), coin_gold(GoldCoin::trash, gs())); }
 void coin_boss::pay() { add_money(gs(), coin_gold(GoldCoin::boss, gs())); }

@@ -43,7 +43,24 @@ class CoinBase : public GameEntity {
   virtual const char* art() const { return "coin"; }
   virtual const char* target_icon() const { return "money_icon"; }
   virtual double left_bound() const { return 10; }
-  virtual void pay() = 0;
+  // A coin arrives on crossing the line y 100 and pays there.
+  virtual bool arrived(const Entity* icon) const;
+  virtual void arrive(Entity* icon);
+  virtual void pay() {}
+};
+
+// A metal scrap thrown by a boss: one of its five frames, still; it flies to the ENGINEER'S
+// HUT's tab button and ends 20 px above it. The scrap was counted when it was thrown.
+class scrap : public CoinBase {
+  FV_KIND(scrap)
+ public:
+  void create() override;
+
+ protected:
+  const char* art() const override { return "scrap"; }
+  const char* target_icon() const override { return "menu_2"; }
+  bool arrived(const Entity* icon) const override;
+  void arrive(Entity*) override {}
 };
 
 class coin_trash : public CoinBase {

@@ -202,6 +202,7 @@ void enemy::settle_kill() {
     g.scraps_collected += 1;
     g.scraps += 1;
     r.create<scrap_text>(x, y).depth = depth;
+    r.create<scrap>(x, y).depth = depth;
   }
   g.enemies_killed_per_wave += 1;
 }

@@ -69,23 +69,10 @@ void DronePreview::create() {
   sprite = art_;
   visible = false;
   depth = depth_;
-  xorig = x;
-  yorig = y;
-  scalecounter = 0;
-  x = -50;
+  flight.start(*this);
 }
 
-void DronePreview::step() {
-  if (approx_lt(x, xorig)) x += 20;
-  if (!approx_ge(x, xorig)) return;
-  Tweens& tw = rt().tweens();
-  scalecounter += 1;
-  if (approx_eq(scalecounter, 1)) tw.start(*this, TweenProperty::y, yorig - 3, yorig + 3, 16);
-  if (approx_eq(scalecounter, 16)) tw.start(*this, TweenProperty::y, yorig + 3, yorig - 3, 16);
-  if (approx_gt(scalecounter, 32)) scalecounter = 0;
-  // The bob runs at the placed x, which takes back the last step's overshoot.
-  if (approx_eq(scalecounter, 1) || approx_eq(scalecounter, 16)) x = xorig;
-}
+void DronePreview::step() { flight.step(*this, rt().tweens()); }
 
 void drone_creation::draw() {
   rt().draw().sprite(sprite, image_index, x, y, image_xscale * 3, image_yscale * 3, image_angle,

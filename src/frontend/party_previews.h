@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "drone/hover.h"
 #include "game/game.h"
 
 namespace fv {
@@ -61,7 +62,7 @@ class DronePreview : public GameEntity {
   DronePreview(const char* art, double depth) : art_(art), depth_(depth) {}
   void create() override;
   void step() override;
-  double xorig = 0, yorig = 0, scalecounter = 0;
+  DroneFlight flight;
 
  private:
   const char* art_;

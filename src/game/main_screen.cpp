@@ -3,6 +3,8 @@
 #include "artifacts/artifacts_layout.h"
 #include "battle/battle_screen.h"
 #include "battle/effects.h"
+#include "drone/drone.h"
+#include "drone/engineer.h"
 #include "frontend/help.h"
 #include "frontend/review.h"
 #include "market/market_panel.h"
@@ -23,11 +25,15 @@ ScreenDef main_screen() {
   place_party(s);
   // The companion takes `ukko`'s depth at its creation.
   place_pet(s);
+  // The drone flies with the party; its turret pays from the pool the drone keeps.
+  place_drone(s);
   place_battle_field(s);
   // The bottom menu and the training camp; `menu_controller` first of them.
   place_bottom_menu(s);
   // The village page of tab 3.
   place_village(s);
+  // The ENGINEER'S HUT's widgets ride on the menu's panel; its controller reads the panel.
+  place_engineer(s);
   // The PRESTIGE tab and the run result, after the menu whose panel they read.
   place_prestige(s);
   // The MARKETPLACE tab; its controller raises the V.I.P tier in every battle frame.

@@ -1,3 +1,4 @@
+#include "drone/super_skills.h"
 #include "factory/shelter.h"
 #include "frontend/help.h"
 #include "frontend/intro.h"
@@ -66,6 +67,7 @@ void register_screens(Game& game) {
   add_side_screen(rt, pets_screen());
   add_side_screen(rt, skills_screen());
   add_side_screen(rt, shelter_screen());
+  add_side_screen(rt, skills_super_screen());
 }
 
 }  // namespace fv

@@ -253,6 +253,7 @@ struct GameState {
          drone_bonus_nonbossgold = 0, drone_bonus_allgold = 0, drone_bonus_physdmg = 0,
          drone_bonus_pathdmg = 0, drone_bonus_magicdmg = 0, drone_bonus_per_full_set = 0;
   double crafting_drone = 0;
+  double drone_new_slot = 0;  // the slot of the part that waits (not saved: it waits no longer)
   double scraps = 0, scraps_collected = 0, timer_daily_scraps_cur = 0;
   double scraps_collected_max = 0, timer_daily_scraps_max = 0;
   double drone_attacks = 0;

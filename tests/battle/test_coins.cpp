@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena.h"
+#include "menu/menu_tabs.h"
 
 namespace fv {
 namespace {
@@ -165,6 +166,31 @@ TEST(CoinFlight, PopsLandsLiesAndPaysOnceAtTheLine) {
   EXPECT_TRUE(a.tg.rt().audio().is_playing("coin_sound"));
   a.tg.run(10);
   EXPECT_EQ(a.tg.gs().money, 5);
+}
+
+TEST(ScrapFlight, FliesToTheHutsTabAndEndsTwentyPixelsAboveItPayingNothing) {
+  testing::Arena a([](ScreenDef& s) { s.place<menu_2>(45, 598); });
+  a.tg.gs().game_speed = 1;
+  auto& sc = a.tg.rt().create<scrap>(200, 400);
+  EXPECT_EQ(sc.sprite, "scrap");
+  EXPECT_EQ(sc.image_speed, 0);
+  EXPECT_GE(sc.image_index, 0);
+  EXPECT_LE(sc.image_index, 4);
+  EXPECT_EQ(sc.image_xscale, 2);
+  const double frame = sc.image_index;
+  // It ends in the first update that finds it less than 20 px above the button.
+  double before = 0, last = 0;
+  for (int f = 0; f < 200 && a.tg.rt().exists<scrap>(); ++f) {
+    EXPECT_EQ(sc.image_index, frame);
+    before = last;
+    last = sc.y;
+    a.tg.run(1);
+  }
+  EXPECT_FALSE(a.tg.rt().exists<scrap>());
+  EXPECT_GT(last, 598 - 20);
+  EXPECT_LE(before, 598 - 20);
+  EXPECT_EQ(a.tg.gs().scraps, 0);
+  EXPECT_EQ(a.tg.gs().money, 0);
 }
 
 TEST(CoinFlight, EachKindPaysItsAmount) {

@@ -195,6 +195,7 @@ TEST(EnemyKill, BossesOfMarkedStagesDropAScrapWhileTheAllowanceLasts) {
     EXPECT_EQ(g.scraps - scraps, c.drop ? 1 : 0) << c.stage << " " << c.max_stage;
     EXPECT_EQ(g.scraps_collected, c.collected + (c.drop ? 1 : 0));
     EXPECT_EQ(b.rt().count<scrap_text>(), c.drop ? 1 : 0);
+    EXPECT_EQ(b.rt().count<scrap>(), c.drop ? 1 : 0);
   }
 }
 

@@ -2,35 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <stdexcept>
+#include "support/scripted_rolls.h"
 
 namespace fv {
 namespace {
 
-// Rolls read from a script; `uniform` takes a fraction of its range. Running dry is a fault.
-class ScriptedRolls : public Rolls {
- public:
-  ScriptedRolls(std::initializer_list<int> percents, std::initializer_list<double> fractions = {})
-      : percents_(percents), fractions_(fractions) {}
-  int percent() override {
-    if (percents_.empty()) throw std::logic_error("percent roll not scripted");
-    int p = percents_.front();
-    percents_.pop_front();
-    return p;
-  }
-  double uniform(double lo, double hi) override {
-    if (fractions_.empty()) throw std::logic_error("damage roll not scripted");
-    double f = fractions_.front();
-    fractions_.pop_front();
-    return lo + f * (hi - lo);
-  }
-  bool used_up() const { return percents_.empty() && fractions_.empty(); }
-
- private:
-  std::deque<int> percents_;
-  std::deque<double> fractions_;
-};
+using testing::ScriptedRolls;
 
 StrikeInput hero_hit() {
   StrikeInput in;

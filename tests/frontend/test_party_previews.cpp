@@ -87,9 +87,9 @@ TEST_F(Previews, SlotFoursDroneStaysHiddenWhileItBobsAndTheHeroShows) {
     EXPECT_TRUE(get<ase_creation>().visible);
   }
   const drone_creation& d = get<drone_creation>();
-  EXPECT_EQ(d.x, d.xorig);
-  EXPECT_NEAR(d.y, d.yorig, 3 + 1e-9);
-  EXPECT_GT(d.scalecounter + get<drone_ase_creation>().scalecounter, 0);
+  EXPECT_EQ(d.x, d.flight.xorig);
+  EXPECT_NEAR(d.y, d.flight.yorig, 3 + 1e-9);
+  EXPECT_GT(d.flight.scalecounter + get<drone_ase_creation>().flight.scalecounter, 0);
 }
 
 TEST_F(Previews, ButtonsPopInAndTheRightArrowPulsesEvenAtTheLastRace) {
