@@ -10,11 +10,14 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "artifacts/arti_controller.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
 #include "game/game.h"
+#include "menu/menu_controller.h"
 #include "menu/menu_tabs.h"
+#include "menu/panel.h"
 #include "runtime/clock.h"
 
 namespace {
