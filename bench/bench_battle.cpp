@@ -1,19 +1,23 @@
 // Cost of the battle screen: one whole frame with a party of three fighting (goal: well under
 // 1 ms, a thirtieth of the frame budget), and the bonus pass that runs in every battle frame.
 // The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
-// floating texts flying, every drawing step recorded (goal: 33 us a frame or less). The drone
-// and its turret fly in every battle frame; one benchmark has the turret fire in each.
+// floating texts flying, every drawing step recorded (goal: 33 us a frame or less), also with
+// the ARTIFACTS tab open and a reveal showing. The drone and its turret fly in every battle
+// frame; one benchmark has the turret fire in each, one shows the ENGINEER'S HUT's reveal.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
 
 #include "alloc_counter.h"
+#include "artifacts/arti_controller.h"
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
 #include "game/game.h"
+#include "menu/menu_controller.h"
 #include "menu/menu_tabs.h"
+#include "menu/panel.h"
 #include "runtime/clock.h"
 
 namespace {
@@ -66,7 +70,7 @@ BENCHMARK(BM_BattleFrameVillageOpen)->Unit(benchmark::kMicrosecond);
 
 // The wave's enemies outlast the benchmark, and the party outlasts their blows.
 void keep_standing(fv::Game& game) {
-  for (fv::enemy* e : game.rt.all<fv::enemy>()) e->hp_cur = e->hp_max;
+  for (fv::enemy* e : game.rt.each<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
 // Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.
@@ -154,6 +158,40 @@ void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
   run_frames(state, game);
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond);
+
+// The same fight with the ARTIFACTS tab open on twenty artifacts and a reveal showing (goal: the
+// frame stays at 33 us or less).
+void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  fv::GameState& g = game.gs;
+  g.arti_slots_open = g.arti_owned = 20;
+  for (int n = 1; n <= 20; ++n) {
+    g.arti_id_[n] = (n % 3) * 1000 + 1 + n % 10;
+    g.arti_rarity_[n] = 1 + n % 6;
+    g.arti_level_[n] = n;
+    g.arti_prefix_[n] = 1 + n % 10;
+    g.arti_suffix_[n] = 1 + n % 11;
+  }
+  if (auto* tab = game.rt.first<fv::arti_controller>()) tab->recompute();
+  g.GUI_selected = 4;
+  if (auto* panel = game.rt.first<fv::menu_tausta>()) panel->y = fv::kPanelOpenY;
+  g.buying_arti = 1;
+  for (int i = 0; i < 30; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  if (g.menu_open != 1 || g.buying_arti != 1) {
+    state.SkipWithError("the tab or the reveal did not stay open");
+    return;
+  }
+  run_frames(state, game);
+}
+BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
 
 // Opens a tab of the bottom menu over the settled fight; false if it did not open.
 bool open_tab(fv::Game& game, int n) {

@@ -3,30 +3,11 @@
 // the update and every drawing step recorded (goal: 167 us or less, a two-hundredth).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "bench_support.h"
 #include "game/game.h"
 #include "runtime/clock.h"
 #include "skills/skill_screen.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counts every allocation; the benchmarks report them per frame.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,11 +30,6 @@ struct SkillScreen {
   fv::Game game;
 };
 
-void report_allocations(benchmark::State& state, long before) {
-  state.counters["allocs_per_iteration"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 void BM_SkillControllerUpdate(benchmark::State& state) {
   Folder dir;
   SkillScreen s(dir);
@@ -62,9 +38,9 @@ void BM_SkillControllerUpdate(benchmark::State& state) {
     state.SkipWithError("the skill screen did not open");
     return;
   }
-  const long before = g_allocations.load();
+  fv::bench::AllocCount allocs;
   for (auto _ : state) c->step();
-  report_allocations(state, before);
+  allocs.report(state);
 }
 BENCHMARK(BM_SkillControllerUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -78,9 +54,9 @@ void BM_SkillScreenFrame(benchmark::State& state) {
   // The autosave's file work is bench_save's; here its timers stay off.
   fv::skill_controller* c = s.game.rt.first<fv::skill_controller>();
   c->alarm[fv::AutosaveCycle::kTempTimer] = c->alarm[fv::AutosaveCycle::kCopyTimer] = -1;
-  const long before = g_allocations.load();
+  fv::bench::AllocCount allocs;
   for (auto _ : state) s.game.rt.frame();
-  report_allocations(state, before);
+  allocs.report(state);
   state.counters["calls"] = static_cast<double>(s.game.rt.draw().record().calls.size());
 }
 BENCHMARK(BM_SkillScreenFrame)->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,9 @@ FontFace TtfMetrics::face(const std::string& font) const {
 double TtfMetrics::width(const std::string& font, const std::string& text) const {
   const Face* f = find(font);
   if (!f) return FontMetrics::width(font, text);
-  std::string key = font + '\n' + text;
+  // The key's room is reused: most texts are measured every frame.
+  std::string& key = width_key_;
+  key.assign(font).append(1, '\n').append(text);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   if (widths_.size() > 4096) widths_.clear();  // changing numbers must not grow it forever
   int best = 0;

@@ -59,6 +59,7 @@ class TtfMetrics : public FontMetrics {
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;
   // Screens measure the same few texts every frame; shaping them each time is costly.
   mutable std::unordered_map<std::string, double> widths_;
+  mutable std::string width_key_;
 };
 
 }  // namespace fv::art

@@ -324,10 +324,10 @@ void paint_rarity_burst(Raster& r, int rarity) {
     const double a = 2 * kPi * i / rays, w = kPi / rays * 0.5;
     r.polygon({cx + std::cos(a - w) * 2, cx + std::sin(a - w) * 2, cx + std::cos(a) * 11.8,
                 cx + std::sin(a) * 11.8, cx + std::cos(a + w) * 2, cx + std::sin(a + w) * 2},
-              c, 0.55);
+              c, 0.9);
   }
-  r.circle(cx, cx, 6, c, 0.35);
-  r.circle(cx, cx, 3.5, mix(c, pal::white, 0.6), 0.4);
+  r.circle(cx, cx, 7, c, 0.6);
+  r.circle(cx, cx, 4.5, mix(c, pal::white, 0.6), 0.7);
 }
 
 // The vendor: a hooded trader behind a little counter, 64x80, origin at the top centre.
@@ -351,10 +351,12 @@ void paint_vendor(Raster& r) {
 }  // namespace
 
 void add_artifact_sprites(SpriteCatalog& cat) {
-  add_painted(cat, "arti_slot_open", 30, 30, 15, 15, 1, [](Raster& r, int) { paint_slot(r, false); });
+  add_painted(cat, "arti_slot_open", 30, 30, 15, 15, 1,
+              [](Raster& r, int) { paint_slot(r, false); });
   add_painted(cat, "arti_slot_locked", 30, 30, 15, 15, 1,
               [](Raster& r, int) { paint_slot(r, true); });
-  add_painted(cat, "arti_slot_kehys", 34, 34, 17, 17, 1, [](Raster& r, int) { paint_selection(r); });
+  add_painted(cat, "arti_slot_kehys", 34, 34, 17, 17, 1,
+              [](Raster& r, int) { paint_selection(r); });
   for (int k = 1; k <= 6; ++k)
     add_painted(cat, "arti_slot_rarity" + std::to_string(k), 10, 10, 5, 5, 1,
                 [k](Raster& r, int) { paint_rarity_frame(r, k); });

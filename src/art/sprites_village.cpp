@@ -28,12 +28,6 @@ constexpr Colour kHat{60, 110, 60};
 
 // ---- Building icons, 32x32 about the centre --------------------------------------------------
 
-void house(Raster& r, Colour wall, Colour roof) {
-  r.fill_rect(6, 14, 26, 29, wall);
-  r.polygon({3, 15, 16, 4, 29, 15}, roof);
-  r.fill_rect(13, 20, 19, 29, kWoodDark);
-}
-
 void paint_building(Raster& r, int n) {
   switch (n) {
     case 1:  // the factory: a hall with a smoking stack

@@ -126,7 +126,7 @@ double vip_base_shards(double tier) {
 // Group 11: the perk lines follow this pass's effects. The first lines are fixed texts that
 // start-up has set and nothing changes; the second lines carry the effect.
 void perk_descriptions(G& g) {
-  for (int i = 1; i <= 16; ++i) g.party_perk_desc_2_[i] = party_perk_line_2(i, g.party_perk_effect_[i]);
+  for (int i = 1; i <= 16; ++i) write_party_perk_line_2(g.party_perk_desc_2_[i], i, g.party_perk_effect_[i]);
 }
 
 // Group 12: a class gives one point per level above 1; the free points may go below 0.

@@ -219,7 +219,7 @@ void effect_melee::step() {
 void SpellEffect::step() {
   Runtime& r = rt();
   GameState& g = gs();
-  const std::vector<EffectSlot> rows = slots();
+  const std::span<const EffectSlot> rows = slots();
   for (int slot = 1; slot <= 3; ++slot) {
     Hero* h = hero_in_slot(r, slot);
     if (!h) continue;
@@ -252,24 +252,23 @@ constexpr Colours kIceSparks{{{0, 255, 255}, {0, 128, 192}, {0, 128, 255}}};
 constexpr Colours kToxic{{{128, 255, 128}, {128, 255, 0}, {0, 128, 0}}};
 constexpr Colours kToxicSparks{{{128, 255, 128}, {0, 255, 0}, {0, 128, 0}}};
 
-std::vector<EffectSlot> as_vector(const std::array<EffectSlot, 4>& a) { return {a.begin(), a.end()}; }
 }  // namespace
 
 std::vector<ParticleEffect::Def> effect_spell_1::definitions() const {
   return pair_up(kSpell1Slots,
                  spell_family(kFlame, kFlameSparks, {{{255, 255, 128}, {255, 255, 0}, {215, 215, 215}}}));
 }
-std::vector<EffectSlot> effect_spell_1::slots() const { return as_vector(kSpell1Slots); }
+std::span<const EffectSlot> effect_spell_1::slots() const { return kSpell1Slots; }
 
 std::vector<ParticleEffect::Def> effect_spell_2::definitions() const {
   return pair_up(kSpell2Slots, spell_family(kIce, kIceSparks, kIceSparks));
 }
-std::vector<EffectSlot> effect_spell_2::slots() const { return as_vector(kSpell2Slots); }
+std::span<const EffectSlot> effect_spell_2::slots() const { return kSpell2Slots; }
 
 std::vector<ParticleEffect::Def> effect_spell_3::definitions() const {
   return pair_up(kSpell3Slots, spell_family(kToxic, kToxicSparks, kToxic));
 }
-std::vector<EffectSlot> effect_spell_3::slots() const { return as_vector(kSpell3Slots); }
+std::span<const EffectSlot> effect_spell_3::slots() const { return kSpell3Slots; }
 
 // ---- Tap streak ----------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 //
 // Types belong to no system in the runtime, so an effect releases the types and emitters it
 // made when it ends; every opening of a screen defines them afresh.
+#include <span>
 #include <vector>
 
 #include "game/game.h"
@@ -108,7 +109,7 @@ class SpellEffect : public ParticleEffect {
 
  protected:
   // The four spell rows, in order glow, sparks, burst, beam.
-  virtual std::vector<EffectSlot> slots() const = 0;
+  virtual std::span<const EffectSlot> slots() const = 0;
 
  private:
   int class_;
@@ -121,7 +122,7 @@ class effect_spell_1 : public SpellEffect {
 
  protected:
   std::vector<Def> definitions() const override;
-  std::vector<EffectSlot> slots() const override;
+  std::span<const EffectSlot> slots() const override;
 };
 
 class effect_spell_2 : public SpellEffect {
@@ -131,7 +132,7 @@ class effect_spell_2 : public SpellEffect {
 
  protected:
   std::vector<Def> definitions() const override;
-  std::vector<EffectSlot> slots() const override;
+  std::span<const EffectSlot> slots() const override;
 };
 
 class effect_spell_3 : public SpellEffect {
@@ -141,7 +142,7 @@ class effect_spell_3 : public SpellEffect {
 
  protected:
   std::vector<Def> definitions() const override;
-  std::vector<EffectSlot> slots() const override;
+  std::span<const EffectSlot> slots() const override;
 };
 
 // ---- Effects of their own ------------------------------------------------------------------------

@@ -14,6 +14,11 @@ constexpr double kCutGuard = 1e-9;
 // zeros: 1e300 is a 1 and 300 zeros, not the binary expansion's noise digits.
 std::string whole_digits(double whole) {
   char buf[64];
+  // Below 2^53 every whole value is an exact integer: its digits are the integer's.
+  if (std::fabs(whole) < 9007199254740992.0) {
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(whole));
+    return std::string(buf, r.ptr);
+  }
   auto res = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::scientific);
   const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));  // "-1.25e+03"
   const auto e = sci.find('e');

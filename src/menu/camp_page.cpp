@@ -101,7 +101,7 @@ const char* rank_colour(double rank) { return approx_lt(rank, 5) ? "button_blue"
 void menu_controller::camp_page_update() {
   GameState& s = gs();
   const bool shown = s.GUI_selected == 1;
-  for (CampWidget* w : rt().all<CampWidget>()) w->visible = shown;
+  for (CampWidget* w : rt().each<CampWidget>()) w->visible = shown;
 
   for (int n = 1; n <= 3; ++n) {
     SlotWidgets w = slot_widgets(rt(), n);
@@ -116,7 +116,7 @@ void menu_controller::camp_page_update() {
     }
   }
 
-  for (CampWidget* w : rt().all<CampWidget>()) follow_panel(rt(), *w);
+  for (CampWidget* w : rt().each<CampWidget>()) follow_panel(rt(), *w);
 
   for (int n = 1; n <= 3; ++n) {
     CampWidget* perk = slot_widgets(rt(), n).perk;

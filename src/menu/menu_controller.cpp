@@ -19,7 +19,7 @@ void menu_controller::create() {
   smith_skill_desc.clear();
   smith_skill_power = 1;
 
-  for (MenuTab* t : rt().all<MenuTab>()) t->depth = -18;
+  for (MenuTab* t : rt().each<MenuTab>()) t->depth = -18;
   menu_tausta* p = panel();
   if (p) p->depth = -10;
 
@@ -35,6 +35,7 @@ void menu_controller::create() {
     w->record_rest();
     w->depth = panel_depth(rt(), w->layer());
   }
+  arti_strip.set_up(rt());
 }
 
 void menu_controller::step() {
@@ -55,7 +56,7 @@ void menu_controller::step() {
 
   if (p && approx_lt(p->y, p->yorig)) s.menu_open = 1;
 
-  for (MenuTab* t : rt().all<MenuTab>())
+  for (MenuTab* t : rt().each<MenuTab>())
     t->sprite = s.GUI_selected == t->tab() ? kTabs[t->tab()].art_chosen : kTabs[t->tab()].art;
 
   if (p) {
@@ -82,6 +83,7 @@ void menu_controller::step() {
   camp_purchases();
   for (int t : {2, 3, 4}) tab_tap(t);
   // The artifact slot strip takes its turn here, between tabs 4 and 5.
+  arti_strip.step(rt(), gs());
   for (int t : {5, 6, 7, 8}) tab_tap(t);
 }
 

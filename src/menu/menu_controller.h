@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "menu/arti_strip.h"
 #include "menu/camp_rules.h"
 
 namespace fv {
@@ -32,6 +33,9 @@ class menu_controller : public GameEntity {
   std::array<std::string, 5> smith_skill_name_, smith_skill_desc_;
   std::string smith_skill_name, smith_skill_desc;
   double smith_skill_power = 1;
+
+  // The ARTIFACTS tab's slot strip.
+  ArtiStrip arti_strip;
 
  private:
   menu_tausta* panel() const;

@@ -32,7 +32,7 @@ void MenuTab::step() {
 }
 
 MenuTab* tab_button(const Runtime& rt, int tab) {
-  for (MenuTab* t : rt.all<MenuTab>())
+  for (MenuTab* t : rt.each<MenuTab>())
     if (t->tab() == tab) return t;
   return nullptr;
 }

@@ -78,8 +78,11 @@ void tutorial_controller::show(const char* line1, const char* line2) {
   Draw& d = rt().draw();
   band(d, 0, kBannerHeight);
   d.set_halign(HAlign::left);
-  d.text(x + 5, y + 3, line1);
-  d.text(x + 5, y + 19, line2);
+  // The band is drawn every frame: its lines keep their room.
+  shown_line1_.assign(line1);
+  shown_line2_.assign(line2);
+  d.text(x + 5, y + 3, shown_line1_);
+  d.text(x + 5, y + 19, shown_line2_);
 }
 
 bool tutorial_controller::pause() {

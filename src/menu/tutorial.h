@@ -31,6 +31,7 @@ class tutorial_controller : public GameEntity {
   std::array<double, 7> menuvisited{}, menucounter{};
 
  private:
+  std::string shown_line1_, shown_line2_;
   void pages();
   void hints();
   // Slides the banner in and draws a page's two lines.

@@ -25,27 +25,28 @@ double FontMetrics::line_height(const std::string&) const { return 16; }
 Draw::Draw() : metrics_(std::make_shared<FontMetrics>()) {}
 
 void Draw::begin_frame() {
-  std::swap(record_.calls, spare_);
+  for (size_t i : long_calls_) {
+    if (i >= record_.calls.size()) continue;  // the record was changed from outside
+    for (std::string* s : {&record_.calls[i].name, &record_.calls[i].font})
+      if (s->capacity() > kShortString) spare_.push_back(std::move(*s));
+  }
+  long_calls_.clear();
   record_.calls.clear();
-  spare_used_ = 0;
 }
 
-DrawCall& Draw::add_call(DrawCall::Kind kind) {
-  DrawCall& c = record_.calls.emplace_back();
-  if (spare_used_ < spare_.size()) {
-    DrawCall& old = spare_[spare_used_++];
-    c.name.swap(old.name);
-    c.font.swap(old.font);
-  }
-  c.kind = kind;
-  return c;
+void Draw::take_spare(std::string& to, size_t call) {
+  long_calls_.push_back(call);
+  if (spare_.empty() || to.capacity() > kShortString) return;
+  to.swap(spare_.back());
+  spare_.pop_back();
 }
 
 void Draw::sprite(const std::string& name, double frame, double x, double y, double xscale,
                   double yscale, double angle, Colour blend, double alpha) {
-  DrawCall& c = add_call(DrawCall::Kind::sprite);
-  c.name = name;
-  c.font.clear();
+  // Built in place: sprites are most of a frame's calls.
+  DrawCall& c = record_.calls.emplace_back();
+  c.kind = DrawCall::Kind::sprite;
+  keep(c.name, name, record_.calls.size() - 1);
   c.frame = frame;
   c.x = x, c.y = y;
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
@@ -54,24 +55,27 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.additive = state.additive;
 }
 
-void Draw::text_call(double x, double y, const std::string& t) {
-  DrawCall& c = add_call(DrawCall::Kind::text);
-  c.name = t;
-  c.font = state.font;
+DrawCall Draw::text_call(double x, double y, const std::string& t) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::text;
+  // Pushed next by the caller.
+  keep(c.name, t, record_.calls.size());
+  keep(c.font, state.font, record_.calls.size());
   c.halign = state.halign;
   c.valign = state.valign;
   c.x = x, c.y = y;
   c.colours = {state.colour, state.colour, state.colour, state.colour};
   c.alpha = state.alpha;
+  return c;
 }
 
-void Draw::text(double x, double y, const std::string& t) { text_call(x, y, t); }
+void Draw::text(double x, double y, const std::string& t) { record_.calls.push_back(text_call(x, y, t)); }
 
 void Draw::text_transformed(double x, double y, const std::string& t, double xscale,
                             double yscale, double angle) {
-  text_call(x, y, t);
-  DrawCall& c = record_.calls.back();
+  DrawCall c = text_call(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
+  record_.calls.push_back(std::move(c));
 }
 
 void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
@@ -82,11 +86,11 @@ void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colo
 void Draw::text_transformed_colour(double x, double y, const std::string& t, double xscale,
                                    double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                    Colour c4, double alpha) {
-  text_call(x, y, t);
-  DrawCall& c = record_.calls.back();
+  DrawCall c = text_call(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
   c.colours = {c1, c2, c3, c4};
   c.alpha = alpha;
+  record_.calls.push_back(std::move(c));
 }
 
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -95,23 +99,23 @@ void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
 
 void Draw::rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2,
                             Colour c3, Colour c4, bool outline) {
-  DrawCall& c = add_call(DrawCall::Kind::rect);
-  c.name.clear();
-  c.font.clear();
+  DrawCall c;
+  c.kind = DrawCall::Kind::rect;
   c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
   c.outline = outline;
   c.colours = {c1, c2, c3, c4};
   c.alpha = state.alpha;
+  record_.calls.push_back(std::move(c));
 }
 
 void Draw::line_width(double x1, double y1, double x2, double y2, double width) {
-  DrawCall& c = add_call(DrawCall::Kind::line);
-  c.name.clear();
-  c.font.clear();
+  DrawCall c;
+  c.kind = DrawCall::Kind::line;
   c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
   c.width = width;
   c.colours[0] = state.colour;
   c.alpha = state.alpha;
+  record_.calls.push_back(std::move(c));
 }
 
 double Draw::string_width(const std::string& t) const { return metrics_->width(state.font, t); }

@@ -113,14 +113,19 @@ class Draw {
   const FrameRecord& record() const { return record_; }
 
  private:
-  // A new call of the frame; it takes over the texts' room of the last frame's call in its
-  // place, so a frame that repeats the last one allocates nothing.
-  DrawCall& add_call(DrawCall::Kind kind);
-  void text_call(double x, double y, const std::string& t);
+  DrawCall text_call(double x, double y, const std::string& t);
+  // Copies a name or text of the call numbered `call`; a long one goes into room kept from the
+  // last frame's calls, so a frame that repeats the last one allocates nothing.
+  void keep(std::string& to, const std::string& from, size_t call) {
+    if (from.size() > kShortString) take_spare(to, call);
+    to = from;
+  }
+  void take_spare(std::string& to, size_t call);
+  static constexpr size_t kShortString = 15;  // held in the string itself
   std::shared_ptr<const FontMetrics> metrics_;
   FrameRecord record_;
-  std::vector<DrawCall> spare_;  // the last frame's calls
-  size_t spare_used_ = 0;
+  std::vector<std::string> spare_;
+  std::vector<size_t> long_calls_;  // this frame's calls that hold a long string
 };
 
 // A backend that turns a frame record into pixels (the SDL window, an off-screen surface).

@@ -234,11 +234,10 @@ void Particles::update(Random& random) {
   }
 }
 
-std::vector<Particles::Layer> Particles::layers() const {
-  std::vector<Layer> out;
-  out.reserve(systems_.size());
-  for (const auto& [handle, sys] : systems_) out.push_back({handle, sys.depth});
-  return out;
+const std::vector<Particles::Layer>& Particles::layers() const {
+  layers_.clear();
+  for (const auto& [handle, sys] : systems_) layers_.push_back({handle, sys.depth});
+  return layers_;
 }
 
 void Particles::draw(int system, Draw& draw) const {

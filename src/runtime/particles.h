@@ -107,7 +107,8 @@ class Particles {
     int system;
     double depth;
   };
-  std::vector<Layer> layers() const;
+  // Valid until the next call; its room is kept from frame to frame.
+  const std::vector<Layer>& layers() const;
   void draw(int system, Draw& draw) const;
 
  private:
@@ -128,6 +129,7 @@ class Particles {
   std::map<int, System> systems_;
   std::map<int, std::shared_ptr<const ParticleType>> types_;
   std::map<int, Emitter> emitters_;
+  mutable std::vector<Layer> layers_;
 };
 
 }  // namespace fv

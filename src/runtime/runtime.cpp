@@ -202,15 +202,24 @@ void Runtime::run_drawing() {
 void Runtime::run_removals() {
   if (!any_destroyed_) return;
   any_destroyed_ = false;
-  std::vector<std::unique_ptr<Entity>> dead;
-  auto mid = std::stable_partition(entities_.begin(), entities_.end(),
-                                   [](const std::unique_ptr<Entity>& e) { return e->alive_; });
-  for (auto it = mid; it != entities_.end(); ++it) dead.push_back(std::move(*it));
-  entities_.erase(mid, entities_.end());
+  // The living keep their order; the list of the dead keeps its room from frame to frame.
+  std::vector<std::unique_ptr<Entity>>& dead = dead_;
+  dead.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < entities_.size(); ++i) {
+    if (entities_[i]->alive_) {
+      if (kept != i) entities_[kept] = std::move(entities_[i]);
+      ++kept;
+    } else {
+      dead.push_back(std::move(entities_[i]));
+    }
+  }
+  entities_.resize(kept);
   for (auto& e : dead) {
     e->destroyed();
     tweens_.forget(e.get());
   }
+  dead.clear();
 }
 
 void Runtime::frame() {

@@ -44,6 +44,31 @@ struct ScreenDef {
 };
 
 // What owns the runtime (the game); entities reach it through Runtime::host().
+// A kind's entities as a range of T*, over the runtime's own list.
+template <class T>
+class KindRange {
+ public:
+  explicit KindRange(const std::vector<Entity*>& list) : list_(list) {}
+  class iterator {
+   public:
+    explicit iterator(std::vector<Entity*>::const_iterator it) : it_(it) {}
+    T* operator*() const { return static_cast<T*>(*it_); }
+    iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator!=(const iterator& o) const { return it_ != o.it_; }
+
+   private:
+    std::vector<Entity*>::const_iterator it_;
+  };
+  iterator begin() const { return iterator(list_.begin()); }
+  iterator end() const { return iterator(list_.end()); }
+
+ private:
+  const std::vector<Entity*>& list_;
+};
+
 class RuntimeHost {
  public:
   virtual ~RuntimeHost() = default;
@@ -105,6 +130,12 @@ class Runtime {
     out.reserve(l.size());
     for (Entity* e : l) out.push_back(static_cast<T*>(e));
     return out;
+  }
+  // The entities of a kind in runtime order, without a copy: for loops that make and remove no
+  // entity of any kind while they run.
+  template <class T>
+  KindRange<T> each() const {
+    return KindRange<T>(matching<T>());
   }
   template <class T>
   int count() const { return static_cast<int>(matching<T>().size()); }
@@ -203,6 +234,7 @@ class Runtime {
   mutable std::unordered_map<std::string, Entity*> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<std::unique_ptr<Entity>> dead_;  // the frame's removals, freed after their cleanup
   struct DrawItem {
     double depth;
     size_t order;

@@ -110,6 +110,8 @@ void reset(GameState& gs, Random& random) {
   gs.game_speed = 1;
   // The thresholds follow the levels just reset.
   refresh_race_xp_needed(gs);
+  // A reveal left open by Back would otherwise reopen over the new game.
+  gs.buying_arti = 0;
 }
 
 bool developer_reset(Game& game) {

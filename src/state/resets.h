@@ -20,7 +20,7 @@ int skill_point_refund(GameState& gs);
 
 // Back to a new game without ending the program; keeps the wall-clock stamp, the music and
 // sound settings and the selected artifact's three power lines. Draws the pet shop's three
-// offers anew.
+// offers anew and closes an artifact reveal.
 void reset(GameState& gs, Random& random);
 
 // The developer's full reset (the R key on the battle screen, `reset_button`): `reset`, the

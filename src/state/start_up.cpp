@@ -49,10 +49,22 @@ constexpr const char* kClassNames[13] = {"",       "PISTOLIER",   "BRUTE",  "SOL
 
 }  // namespace
 
+void write_party_perk_line_2(std::string& out, int i, double effect) {
+  if (i == 7) {
+    out = "DEFEATING A MINI BOSS";
+    return;
+  }
+  // Perk 1 is a flat amount of fogrim; the others are percentages. Written into the line's own
+  // room: the battle renews the sixteen lines every frame.
+  out = "BY ";
+  out += plain_text(effect);
+  out += i == 1 ? " (NON STACKING)" : "% (NON STACKING)";
+}
+
 std::string party_perk_line_2(int i, double effect) {
-  if (i == 7) return "DEFEATING A MINI BOSS";
-  // Perk 1 is a flat amount of fogrim; the others are percentages.
-  return "BY " + plain_text(effect) + (i == 1 ? " (NON STACKING)" : "% (NON STACKING)");
+  std::string out;
+  write_party_perk_line_2(out, i, effect);
+  return out;
 }
 
 void set_list_a(GameState& g) {

@@ -20,6 +20,8 @@ void set_list_c_rest(GameState& g);
 
 // Second description line of racial perk i (1..16) at the given strength.
 std::string party_perk_line_2(int i, double effect);
+// The same line written over `out`, keeping its room.
+void write_party_perk_line_2(std::string& out, int i, double effect);
 
 // The whole start-up step; no caller but `create_all`.
 void start_up(Game& game);

@@ -104,7 +104,8 @@ void achievement_controller::draw() {
   d.set_font("main_font");
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::top);
-  d.text_colour(xx1, 4, "NEW TROPHY UNLOCKED", kWhite, kYellow, kYellow, kYellow, 1);
+  static const std::string kHeadline = "NEW TROPHY UNLOCKED";  // made once: drawn every frame
+  d.text_colour(xx1, 4, kHeadline, kWhite, kYellow, kYellow, kYellow, 1);
   d.text_colour(xx2, 17, text1, kWhite, kYellow, kYellow, kYellow, 1);
   d.text_colour(xx3, 30, text2, kWhite, kYellow, kYellow, kYellow, 1);
   if (art) {

@@ -7,14 +7,14 @@ void DragSpring::spring(double& v, Span b) {
   if (v > b.hi) v += (b.hi - v) / 3;
 }
 
-void DragSpring::track(const Input& in) {
+void DragSpring::track(const Input& in, bool may_drag) {
   dragging_ = false;
   if (in.pressed()) {
     press_x_ = in.x();
     press_y_ = in.y();
     has_press_ = true;
   }
-  if (has_press_ && (in.held() || in.pressed())) {
+  if (may_drag && has_press_ && (in.held() || in.pressed())) {
     if (in.x() > press_x_ + kSlop || in.x() < press_x_ - kSlop || in.y() > press_y_ + kSlop ||
         in.y() < press_y_ - kSlop)
       dragging_ = true;
@@ -30,8 +30,8 @@ void DragSpring::step_y(const Input& in, double& y, Span bounds) {
     y = origin_y_ + (in.y() - press_y_);
 }
 
-void DragSpring::step_x(const Input& in, double& x, Span bounds) {
-  track(in);
+void DragSpring::step_x(const Input& in, double& x, Span bounds, bool may_drag) {
+  track(in, may_drag);
   spring(x, bounds);
   if (!dragging_)
     origin_x_ = x;

@@ -18,7 +18,8 @@ class DragSpring {
 
   // One frame of content that moves along y only, along x only, or along both.
   void step_y(const Input& in, double& y, Span bounds);
-  void step_x(const Input& in, double& x, Span bounds);
+  // `may_drag` false: this frame is no drag whatever the pointer does (the pull still acts).
+  void step_x(const Input& in, double& x, Span bounds, bool may_drag = true);
   void step_xy(const Input& in, double& x, double& y, Span bx, Span by);
 
   bool dragging() const { return dragging_; }
@@ -32,7 +33,7 @@ class DragSpring {
   static void spring(double& v, Span bounds);
 
  private:
-  void track(const Input& in);
+  void track(const Input& in, bool may_drag = true);
 
   double press_x_ = 0, press_y_ = 0;
   double origin_x_ = 0, origin_y_ = 0;

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "artifacts/arti_controller.h"
+#include "artifacts/arti_widgets.h"
 #include "artifacts/artifacts_layout.h"
+#include "menu/menu_controller.h"
 #include "menu/menu_layout.h"
+#include "menu/menu_tabs.h"
+#include "menu/panel.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -27,6 +31,9 @@ inline void put(GameState& g, int n, const Slot& s) {
 
 class ArtiTest : public ::testing::Test {
  protected:
+  // No trophy pays into a test that counts shards or caps.
+  ArtiTest() { claim_every_trophy(game.gs()); }
+
   void SetUp() override {
     ScreenDef def;
     def.name = "arti_test";
@@ -51,6 +58,45 @@ class ArtiTest : public ::testing::Test {
   void select(int n) {
     gs().arti_slot_selected = n;
     ctl().recompute();
+  }
+
+  template <class T>
+  T& the() {
+    return *rt().first<T>();
+  }
+  menu_tausta& panel() { return the<menu_tausta>(); }
+  ArtiSlot& slot(int n) { return *arti_slot_widget(rt(), n); }
+
+  // Opens the screen at best stage 25, chooses tab 4 and lets the panel rise all the way.
+  void open_tab() {
+    gs().max_stage = 25;
+    open_screen();
+    ASSERT_TRUE(game.tap(*tab_button(rt(), 4)));
+    game.run(12);
+    ASSERT_DOUBLE_EQ(panel().y, kPanelOpenY);
+    ASSERT_EQ(gs().menu_open, 1);
+  }
+  void tap(const Entity& e) { ASSERT_TRUE(game.tap(e)); }
+
+  int sounds(const std::string& name) {
+    int n = 0;
+    for (const Audio::Voice& v : rt().audio().voices()) n += v.sound == name;
+    return n;
+  }
+  // The last sprite call of a name in the last frame, or null.
+  const DrawCall* sprite_call(const std::string& name) const {
+    const DrawCall* found = nullptr;
+    for (const DrawCall& c : game.frame_record().calls)
+      if (c.kind == DrawCall::Kind::sprite && c.name == name) found = &c;
+    return found;
+  }
+  const DrawCall* text(const std::string& t) const { return game.last_text(t); }
+  // The opacity of the reveal's darkening over the whole screen in the last frame, or -1.
+  double darkening() const {
+    double a = -1;
+    for (const DrawCall& c : game.frame_record().calls)
+      if (c.kind == DrawCall::Kind::rect && c.x2 == 360 && c.y2 == 640) a = c.alpha;
+    return a;
   }
 
   TestGame game;

@@ -58,7 +58,9 @@ TEST_F(ArtiTest, PrefixGrowsForEverAndSuffixStopsAtLevelFive) {
   EXPECT_NEAR(gs().arti_herorevivetime_bonus_total, 1.4, 1e-12);
   EXPECT_EQ(gs().arti_magicdmg_bonus_total, 550);
   for (int k = 1; k <= 11; ++k)
-    if (k != 6) EXPECT_EQ(gs().*arti::kSuffixKinds[k].total, 0) << k;
+    if (k != 6) {
+      EXPECT_EQ(gs().*arti::kSuffixKinds[k].total, 0) << k;
+    }
 }
 
 TEST_F(ArtiTest, ARerollMovesEachBonusToItsNewKind) {

@@ -127,7 +127,7 @@ TEST_F(SkillDrawing, LinesJoinTheIconsOfTheSameFrameInEveryState) {
   EXPECT_EQ(degree.at(0), 6);
   int ones = 0;
   for (auto [n, d] : degree) {
-    if (n) EXPECT_LE(d, 5) << n;
+    if (n) { EXPECT_LE(d, 5) << n; }
     ones += d == 1;
   }
   EXPECT_EQ(ones, 40);

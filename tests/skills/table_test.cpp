@@ -86,7 +86,7 @@ TEST(SkillTable, UnlockRulesAndTheirLines) {
     EXPECT_TRUE(seen.insert({r.source, r.target}).second) << r.source << " " << r.target;
     ++as_target[r.target];
     sources.insert(r.source);
-    if (i) EXPECT_LE(rules[i - 1].target, r.target);
+    if (i) { EXPECT_LE(rules[i - 1].target, r.target); }
   }
   int both = 0, one_way = 0;
   for (auto [s, tg] : seen) (seen.count({tg, s}) ? both : one_way) += 1;
@@ -146,8 +146,9 @@ TEST(SkillLayout, CentreMidScreenNoOverlapsAndNoLineOverAThirdIcon) {
     for (int b = a + 1; b <= kLastSkillNode; ++b) EXPECT_FALSE(boxes_overlap(home[a], home[b])) << a << " " << b;
   for (const SkillLink& l : skill_link_lines())
     for (int c = 0; c <= kLastSkillNode; ++c)
-      if (c != l.a && c != l.b)
+      if (c != l.a && c != l.b) {
         EXPECT_FALSE(segment_hits_box(home[l.a], home[l.b], home[c])) << l.a << "-" << l.b << " over " << c;
+      }
 }
 
 TEST(SkillLayout, JoinedNodesStayClose) {

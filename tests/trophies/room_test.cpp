@@ -213,7 +213,7 @@ TEST(TrophyRoom, BothRoomsAndTheBannerDrawOnlyPaintedArt) {
     t.run(3);
     ASSERT_EQ(t.rt().screen(), screen);
     EXPECT_TRUE(art::unpainted(t.rt()).empty()) << screen;
-    if (std::string(screen) == "trophy") EXPECT_TRUE(t.drew_sprite("trophy_6"));  // the banner's
+    if (std::string(screen) == "trophy") { EXPECT_TRUE(t.drew_sprite("trophy_6")); }  // the banner's
   }
   EXPECT_TRUE(t.rt().sprites().has_painter("trophy_room_bg"));
   EXPECT_EQ(t.rt().sprites().find("trophy_15")->frames, 5);

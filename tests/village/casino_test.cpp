@@ -118,9 +118,10 @@ TEST_F(Casino, ASpinRunsNinetyOneFramesWithItsReelsStoppingAtThirtyOneSixtyOneAn
       EXPECT_EQ(cell.visible, shown) << f << " reel " << reel;
       EXPECT_EQ(rt().named("spinning_" + std::to_string(reel))->visible, !shown) << f;
     }
-    if (f == 32)
+    if (f == 32) {
       for (int w = 1; w <= 3; ++w)
         EXPECT_EQ(rt().named("game_slot_1_" + std::to_string(w))->image_index, rows1[w] - 1) << w;
+    }
   }
 }
 

@@ -7,6 +7,12 @@
 namespace fv {
 namespace {
 
+testing::TestGameOptions in_folder(const testing::TempDir& dir) {
+  testing::TestGameOptions o;
+  o.save_dir = dir.path();
+  return o;
+}
+
 using testing::edited_save;
 using testing::TempDir;
 using testing::TestGame;
@@ -24,7 +30,7 @@ TEST(PetSave, OfferLevelsBoughtFlagsAndEggsLoadOnlyInTheirRange) {
                                 {"PET", "vbought1", "2"}, {"PET", "vbought2", "0.5"}, {"PET", "vbought3", "1"},
                                 {"PET", "eggs", "-3"}}));
   {
-    TestGame t({.save_dir = dir.path()});
+    TestGame t(in_folder(dir));
     // An offer adds the count it shows, and those are fixed.
     EXPECT_EQ(t.gs().pet_lvl_vendor_[1], 1);
     EXPECT_EQ(t.gs().pet_lvl_vendor_[2], 3);
@@ -35,7 +41,7 @@ TEST(PetSave, OfferLevelsBoughtFlagsAndEggsLoadOnlyInTheirRange) {
     EXPECT_EQ(t.gs().eggs, 0);
   }
   write_file(dir.file(kSaveFile), edited_save(base, {{"PET", "eggs", "2.75"}}));
-  TestGame t({.save_dir = dir.path()});
+  TestGame t(in_folder(dir));
   EXPECT_EQ(t.gs().eggs, 2);
 }
 
@@ -48,7 +54,7 @@ TEST(PetSave, AMissingEggIntervalLoadsUnflooredAndThePetScreenFloorsIt) {
   TempDir dir;
   write_file(dir.file(kSaveFile), edited_save(base, {{"PET", "l20", "100"}},
                                               {{"PET", "eggtimermaxbase"}, {"PET", "eggtimermax"}}));
-  TestGame t({.save_dir = dir.path()});
+  TestGame t(in_folder(dir));
   EXPECT_EQ(t.gs().egg_timer_max_base, 86400 - 100 * 20 * 60);
   EXPECT_EQ(t.gs().egg_timer_max, t.gs().egg_timer_max_base);
   t.rt().goto_screen("pets");

@@ -89,10 +89,11 @@ TEST(PetScript, EggOffersActivePetAndTheSave) {
       {"CASINO TOKEN", ini.read_real("SHELTER", "casinotokens", -1)},
       {"FISH BAITS", ini.read_real("SHELTER", "fishbaits", -1)}};
   for (const auto& [words, value] : fields) {
-    if (won.find(words) != std::string::npos)
+    if (won.find(words) != std::string::npos) {
       EXPECT_GE(value, amount) << words;
-    else if (std::string(words) != "BOTTLE CAPS")
+    } else if (std::string(words) != "BOTTLE CAPS") {
       EXPECT_EQ(value, 0) << words;
+    }
   }
 }
 

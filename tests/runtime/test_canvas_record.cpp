@@ -1,0 +1,44 @@
+// The frame record keeps the room of long names and texts from one frame to the next; what it
+// records must still be exactly this frame's calls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/canvas.h"
+
+namespace fv {
+namespace {
+
+std::vector<std::string> names(const Draw& d) {
+  std::vector<std::string> out;
+  for (const DrawCall& c : d.record().calls) out.push_back(c.name + "|" + c.font);
+  return out;
+}
+
+TEST(CanvasRecord, FramesThatReuseTheRoomOfLongTextsRecordTheirOwnCalls) {
+  Draw d;
+  d.set_font("a_font_with_a_long_name");
+  const std::vector<std::vector<std::string>> frames{
+      {"a sprite with a long name", "TOTAL SKILL POINTS SPENT 10", "short"},
+      {"short", "TOTAL SKILL POINTS SPENT 9", "a much longer text than any before it was"},
+      {"x", "y", "z"},
+      {"a sprite with a long name", "TOTAL SKILL POINTS SPENT 10", "short"},
+  };
+  for (const auto& f : frames) {
+    d.begin_frame();
+    d.sprite(f[0], 0, 1, 2);
+    d.text(3, 4, f[1]);
+    d.text_transformed(5, 6, f[2], 2, 2, 0);
+    EXPECT_EQ(names(d), (std::vector<std::string>{f[0] + "|", f[1] + "|a_font_with_a_long_name",
+                                                  f[2] + "|a_font_with_a_long_name"}));
+  }
+  // The record can be emptied from outside between frames.
+  d.record().calls.clear();
+  d.begin_frame();
+  d.text(0, 0, "after the record was emptied by hand");
+  EXPECT_EQ(d.record().calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace fv
