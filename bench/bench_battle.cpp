@@ -1,9 +1,9 @@
 // Cost of the battle screen: one whole frame with a party of three fighting (goal: well under
 // 1 ms, a thirtieth of the frame budget), and the bonus pass that runs in every battle frame.
 // The busiest ordinary frame: three heroes against a wave of three at stage 1000, strikes and
-// floating texts flying, every drawing step recorded (goal: 33 us a frame or less). The drone
-// and its turret fly in every battle frame; one benchmark has the turret fire in each, one has
-// the ARTIFACTS tab open with a reveal showing.
+// floating texts flying, every drawing step recorded (goal: 33 us a frame or less), also with
+// the ARTIFACTS tab open and a reveal showing. The drone and its turret fly in every battle
+// frame; one benchmark has the turret fire in each, one shows the ENGINEER'S HUT's reveal.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -159,6 +159,40 @@ void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond);
 
+// The same fight with the ARTIFACTS tab open on twenty artifacts and a reveal showing (goal: the
+// frame stays at 33 us or less).
+void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
+  Folder dir;
+  fv::Game game(options(dir));
+  if (!stand_wave_of_three(game)) {
+    state.SkipWithError("the wave of three did not come to a stand");
+    return;
+  }
+  fv::GameState& g = game.gs;
+  g.arti_slots_open = g.arti_owned = 20;
+  for (int n = 1; n <= 20; ++n) {
+    g.arti_id_[n] = (n % 3) * 1000 + 1 + n % 10;
+    g.arti_rarity_[n] = 1 + n % 6;
+    g.arti_level_[n] = n;
+    g.arti_prefix_[n] = 1 + n % 10;
+    g.arti_suffix_[n] = 1 + n % 11;
+  }
+  if (auto* tab = game.rt.first<fv::arti_controller>()) tab->recompute();
+  g.GUI_selected = 4;
+  if (auto* panel = game.rt.first<fv::menu_tausta>()) panel->y = fv::kPanelOpenY;
+  g.buying_arti = 1;
+  for (int i = 0; i < 30; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  if (g.menu_open != 1 || g.buying_arti != 1) {
+    state.SkipWithError("the tab or the reveal did not stay open");
+    return;
+  }
+  run_frames(state, game);
+}
+BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
+
 // Opens a tab of the bottom menu over the settled fight; false if it did not open.
 bool open_tab(fv::Game& game, int n) {
   const fv::Entity* tab = fv::tab_button(game.rt, n);
@@ -222,40 +256,6 @@ void BM_BattleFrameWaveOfThreeHutReveal(benchmark::State& state) {
   run_frames(state, game);
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeHutReveal)->Unit(benchmark::kMicrosecond);
-
-// The same fight with the ARTIFACTS tab open on twenty artifacts and a reveal showing (goal: the
-// frame stays at 33 us or less).
-void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
-  Folder dir;
-  fv::Game game(options(dir));
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
-  fv::GameState& g = game.gs;
-  g.arti_slots_open = g.arti_owned = 20;
-  for (int n = 1; n <= 20; ++n) {
-    g.arti_id_[n] = (n % 3) * 1000 + 1 + n % 10;
-    g.arti_rarity_[n] = 1 + n % 6;
-    g.arti_level_[n] = n;
-    g.arti_prefix_[n] = 1 + n % 10;
-    g.arti_suffix_[n] = 1 + n % 11;
-  }
-  if (auto* tab = game.rt.first<fv::arti_controller>()) tab->recompute();
-  g.GUI_selected = 4;
-  if (auto* panel = game.rt.first<fv::menu_tausta>()) panel->y = fv::kPanelOpenY;
-  g.buying_arti = 1;
-  for (int i = 0; i < 30; ++i) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  if (g.menu_open != 1 || g.buying_arti != 1) {
-    state.SkipWithError("the tab or the reveal did not stay open");
-    return;
-  }
-  run_frames(state, game);
-}
-BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
 
 void BM_AggregateBonuses(benchmark::State& state) {
   Folder dir;

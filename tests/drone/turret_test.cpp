@@ -92,7 +92,9 @@ TEST_F(Turret, ScriptedShotsAgainstParryThreeDodgeFive) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->x, e.x);
     EXPECT_EQ(shown->y, e.y - 30);
-    if (c.dmg > 0) { EXPECT_EQ(gs().dmgtext, c.dmg); }
+    if (c.dmg > 0) {
+      EXPECT_EQ(gs().dmgtext, c.dmg);
+    }
   }
 }
 
