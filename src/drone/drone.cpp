@@ -197,9 +197,11 @@ void drone::draw_hud() {
   const GameState& g = gs();
   Draw& d = rt().draw();
   const double share = g.max_fogrim > 0 ? std::clamp(g.current_fogrim / g.max_fogrim, 0.0, 1.0) : 0;
-  d.sprite("fogrim_bar_tausta", 0, kBarX, kBarY);
+  // Names longer than a short string, made once: the bar is drawn every frame.
+  static const std::string kBarBack = "fogrim_bar_tausta", kBarFrame = "fogrim_bar_kehys";
+  d.sprite(kBarBack, 0, kBarX, kBarY);
   d.sprite("fogrim_bar", 0, kBarX, kBarY, share, 1);
-  d.sprite("fogrim_bar_kehys", 0, kBarX, kBarY);
+  d.sprite(kBarFrame, 0, kBarX, kBarY);
   d.set_font("small_font");
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
