@@ -128,6 +128,22 @@ void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
 
+// Opens a tab of the bottom menu over the settled fight; false if it did not open.
+bool open_tab(fv::Game& game, int n) {
+  const fv::Entity* tab = fv::tab_button(game.rt, n);
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) return false;
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  for (int i = 0; i < 12; ++i) {
+    keep_standing(game);
+    game.rt.frame();
+  }
+  return game.gs.GUI_selected == n && game.gs.menu_open == 1;
+}
+
 // The same fight with the MARKETPLACE tab open over it: six buttons, six icons, their captions
 // and the V.I.P lines drawn in every frame.
 void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
@@ -137,21 +153,7 @@ void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
     state.SkipWithError("the wave of three did not come to a stand");
     return;
   }
-  const fv::Entity* tab = game.rt.named("menu_6");
-  const auto box = tab ? tab->box() : std::nullopt;
-  if (!box) {
-    state.SkipWithError("no MARKETPLACE tab button");
-    return;
-  }
-  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
-  game.rt.input().press(tx, ty);
-  game.rt.frame();
-  game.rt.input().release(tx, ty);
-  for (int i = 0; i < 12; ++i) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  if (game.gs.GUI_selected != 6 || game.gs.menu_open != 1) {
+  if (!open_tab(game, 6)) {
     state.SkipWithError("the MARKETPLACE tab did not open");
     return;
   }
@@ -192,22 +194,6 @@ void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
   run_frames(state, game);
 }
 BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
-
-// Opens a tab of the bottom menu over the settled fight; false if it did not open.
-bool open_tab(fv::Game& game, int n) {
-  const fv::Entity* tab = fv::tab_button(game.rt, n);
-  const auto box = tab ? tab->box() : std::nullopt;
-  if (!box) return false;
-  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
-  game.rt.input().press(tx, ty);
-  game.rt.frame();
-  game.rt.input().release(tx, ty);
-  for (int i = 0; i < 12; ++i) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  return game.gs.GUI_selected == n && game.gs.menu_open == 1;
-}
 
 // The same fight with the drone firing on every frame: a release over the field each frame and
 // a pool that never runs dry, so every frame pays a shot, bursts the muzzle flash and floats a

@@ -1,6 +1,5 @@
 #include "market/caps_fountain.h"
 
-#include "display/plain_text.h"
 #include "runtime/approx.h"
 
 namespace fv {
@@ -51,11 +50,7 @@ void caps_controller::draw() {
   Draw& d = rt().draw();
   GameState& g = gs();
   draw_top_bar(d);
-  d.set_font("main_font");
-  d.set_halign(HAlign::right);
-  d.set_valign(VAlign::top);
-  d.set_colour(c_white);
-  d.text(340, 3, plain_text(g.caps) + "X");
+  draw_caps_held(d, g.caps);
   if (back) draw_caption(d, *back, "EXIT", "SHOP");
   if (approx_le(g.capfountain_timer_cur, 0)) g.capfountain_timer_cur = 0;
   if (const Entity* claim = rt().named(caps_claim::kind_name))

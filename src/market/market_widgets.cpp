@@ -49,6 +49,14 @@ void draw_top_bar(Draw& d) {
   d.set_alpha(1);
 }
 
+void draw_caps_held(Draw& d, double caps) {
+  d.set_font("main_font");
+  d.set_halign(HAlign::right);
+  d.set_valign(VAlign::top);
+  d.set_colour(c_white);
+  d.text(340, 3, plain_text(caps) + "X");
+}
+
 std::string whole_text(double v) { return plain_text(std::isfinite(v) ? std::floor(v) : v); }
 
 }  // namespace fv

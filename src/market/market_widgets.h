@@ -45,6 +45,9 @@ void draw_left(Draw& d, double x, double y, const std::string& text, const char*
                bool outlined = true);
 // The side screens' black bar of alpha 0.4 across the top, 22 px high.
 void draw_top_bar(Draw& d);
+// The caps held, "NX" at the bar's right end: main font, white, right-aligned, top at y 3; the
+// draw state stays so.
+void draw_caps_held(Draw& d, double caps);
 // A number as whole decimal digits, no grouping or suffix.
 std::string whole_text(double v);
 

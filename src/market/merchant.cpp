@@ -105,11 +105,7 @@ void merchant_controller::draw() {
   Draw& d = rt().draw();
   GameState& g = gs();
   draw_top_bar(d);
-  d.set_font("main_font");
-  d.set_halign(HAlign::right);
-  d.set_valign(VAlign::top);
-  d.set_colour(c_white);
-  d.text(340, 3, plain_text(g.caps) + "X");
+  draw_caps_held(d, g.caps);
   if (back) draw_caption(d, *back, "EXIT", "SHOP");
 
   Entity* next = rt().named(merchant_next_page::kind_name);

@@ -93,11 +93,7 @@ void rune_controller::draw() {
   const GameState& g = gs();
 
   draw_top_bar(d);
-  d.set_font("main_font");
-  d.set_valign(VAlign::top);
-  d.set_colour(c_white);
-  d.set_halign(HAlign::right);
-  d.text(340, 3, plain_text(g.caps) + "X");
+  draw_caps_held(d, g.caps);
   d.set_halign(HAlign::left);
   d.text(20, 3, "X" + plain_text(g.rune_tokens));
 
