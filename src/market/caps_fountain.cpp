@@ -1,5 +1,6 @@
 #include "market/caps_fountain.h"
 
+#include "display/plain_text.h"
 #include "runtime/approx.h"
 
 namespace fv {
