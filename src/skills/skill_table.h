@@ -28,15 +28,9 @@ const std::array<SkillNode, kSkillNodeCount>& skill_nodes();
 
 inline constexpr std::array<int, 6> skill_start_nodes{1, 15, 27, 41, 53, 67};
 inline constexpr std::array<int, 6> skill_gateway_nodes{14, 26, 40, 52, 66, 78};
-inline constexpr std::array<int, 6> skill_ultimate_nodes{218, 224, 230, 236, 242, 248};
 // The price of an ultimate node at level 0; each level adds 1.
 inline constexpr double kSkillCostBaseUlt = 3;
 
-constexpr bool is_ultimate_node(int n) {
-  for (int u : skill_ultimate_nodes)
-    if (u == n) return true;
-  return false;
-}
 
 // A bought source makes its target available.
 struct SkillRule {

@@ -12,6 +12,15 @@ namespace fv {
 // the super skills. Damaged saves are held to it.
 inline constexpr double kHighestGameSpeed = 5.8;
 
+// The six skill nodes that rise level by level; every other node is bought once. The save's
+// checks and the skill tree share them.
+inline constexpr std::array<int, 6> skill_ultimate_nodes{218, 224, 230, 236, 242, 248};
+constexpr bool is_ultimate_node(int n) {
+  for (int u : skill_ultimate_nodes)
+    if (u == n) return true;
+  return false;
+}
+
 // An array of reals / texts holding indexes 0..Last.
 template <std::size_t Last>
 using Reals = std::array<double, Last + 1>;

@@ -78,8 +78,7 @@ constexpr FixAt kWorkerLevel = clamp_whole<1.0, 130.0>;
 
 // A skill node is bought once; only the six ultimate nodes rise level by level.
 bool skill_node_level(double& v, int node) {
-  const bool ultimate = node == 218 || node == 224 || node == 230 || node == 236 || node == 242 || node == 248;
-  return ultimate ? clamp_whole<0.0, kInf>(v, node) : clamp_whole<0.0, 1.0>(v, node);
+  return is_ultimate_node(node) ? clamp_whole<0.0, kInf>(v, node) : clamp_whole<0.0, 1.0>(v, node);
 }
 
 SaveRow one(std::string_view sec, std::string_view key, FieldAt f, double def, FixAt fix = nullptr) {
