@@ -35,7 +35,7 @@ void shelter_controller::draw_hint() {
   draw_text_outlined_scaled(d, kHintX, kHintY, "TAP HERE TO FILL THE BUCKET!", light_green, sizet);
 }
 
-void shelter_controller::draw_top_bar() { draw_top_bar_back(rt().draw()); }
+void shelter_controller::draw_top_bar() { draw_side_top_bar(rt().draw()); }
 
 void shelter_controller::draw_rates() {
   GameState& g = gs();

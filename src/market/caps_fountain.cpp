@@ -50,7 +50,7 @@ void caps_controller::draw() {
   if (back) depth = back->depth - 1;
   Draw& d = rt().draw();
   GameState& g = gs();
-  draw_top_bar(d);
+  draw_side_top_bar(d);
   draw_caps_held(d, g.caps);
   if (back) draw_caption(d, *back, "EXIT", "SHOP");
   if (approx_le(g.capfountain_timer_cur, 0)) g.capfountain_timer_cur = 0;

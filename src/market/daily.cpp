@@ -149,7 +149,7 @@ void daily_controller::draw() {
   Draw& d = rt().draw();
   GameState& g = gs();
 
-  draw_top_bar(d);
+  draw_side_top_bar(d);
   d.set_font("main_font");
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::top);

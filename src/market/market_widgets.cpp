@@ -42,13 +42,6 @@ void draw_left(Draw& d, double x, double y, const std::string& text, const char*
   }
 }
 
-void draw_top_bar(Draw& d) {
-  d.set_colour(c_black);
-  d.set_alpha(0.4);
-  d.rectangle(0, 0, 360, 22, false);
-  d.set_alpha(1);
-}
-
 void draw_caps_held(Draw& d, double caps) {
   d.set_font("main_font");
   d.set_halign(HAlign::right);

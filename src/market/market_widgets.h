@@ -6,6 +6,7 @@
 
 #include "display/text.h"
 #include "game/game.h"
+#include "ui/side_screen.h"
 
 namespace fv {
 
@@ -43,8 +44,6 @@ void draw_centred_small(Draw& d, double x, double y, const std::string& text, Co
 // A line with its top at y, left-aligned at x.
 void draw_left(Draw& d, double x, double y, const std::string& text, const char* font, Colour c,
                bool outlined = true);
-// The side screens' black bar of alpha 0.4 across the top, 22 px high.
-void draw_top_bar(Draw& d);
 // The caps held, "NX" at the bar's right end: main font, white, right-aligned, top at y 3; the
 // draw state stays so.
 void draw_caps_held(Draw& d, double caps);

@@ -104,7 +104,7 @@ void merchant_controller::draw() {
   if (back) depth = back->depth - 1;
   Draw& d = rt().draw();
   GameState& g = gs();
-  draw_top_bar(d);
+  draw_side_top_bar(d);
   draw_caps_held(d, g.caps);
   if (back) draw_caption(d, *back, "EXIT", "SHOP");
 

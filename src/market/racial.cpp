@@ -230,7 +230,7 @@ void racial_controller::chest_handler(int k, bool& release_spent) {
 
 void racial_controller::draw_chest_list(Draw& d) {
   const GameState& g = gs();
-  draw_top_bar(d);
+  draw_side_top_bar(d);
   d.set_font("main_font");
   d.set_halign(HAlign::right);
   d.set_valign(VAlign::top);

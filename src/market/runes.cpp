@@ -92,7 +92,7 @@ void rune_controller::draw() {
   Draw& d = rt().draw();
   const GameState& g = gs();
 
-  draw_top_bar(d);
+  draw_side_top_bar(d);
   draw_caps_held(d, g.caps);
   d.set_halign(HAlign::left);
   d.text(20, 3, "X" + plain_text(g.rune_tokens));

@@ -13,6 +13,13 @@ void leave_side_screen(Game& game, const char* screen) {
 
 void exit_to_battle(Game& game) { leave_side_screen(game, "main"); }
 
+void draw_side_top_bar(Draw& d) {
+  d.set_colour(c_black);
+  d.set_alpha(0.4);
+  d.rectangle(0, 0, 360, kSideTopBarHeight, false);
+  d.set_alpha(1);
+}
+
 void SideScreenController::create() {
   // The battle's effects stop here; a new, empty system starts on the way back.
   rt().particles().system_destroy(static_cast<int>(gs().battle_particle_system));

@@ -15,6 +15,10 @@ void exit_to_battle(Game& game);
 // The same way out to another screen (the racial chests' FREE RESPEC leads to the party screen).
 void leave_side_screen(Game& game, const char* screen);
 
+// The side screens' top bar: black at alpha 0.4 over the top 22 px.
+inline constexpr double kSideTopBarHeight = 22;
+void draw_side_top_bar(Draw& d);
+
 // Base of a side screen's controller. A derived controller calls SideScreenController::create()
 // first in its own creation, and forwards its other timers after side_alarm().
 class SideScreenController : public GameEntity {

@@ -18,13 +18,6 @@ void draw_caption(Draw& d, double x, double y, const std::string& upper, const s
   draw_text_outlined(d, x, y, lower, c_white);
 }
 
-void draw_top_bar_back(Draw& d) {
-  d.set_colour(c_black);
-  d.set_alpha(0.4);
-  d.rectangle(0, 0, 360, activity::kBarHeight, false);
-  d.set_alpha(1);
-}
-
 void draw_top_bar_texts(Draw& d, double left_x, const std::string& left, const std::string& right) {
   d.set_font("main_font");
   d.set_valign(VAlign::middle);
@@ -36,7 +29,7 @@ void draw_top_bar_texts(Draw& d, double left_x, const std::string& left, const s
 }
 
 void draw_top_bar(Draw& d, double resource, const char* resource_icon, double caps) {
-  draw_top_bar_back(d);
+  draw_side_top_bar(d);
   if (resource_icon && *resource_icon) d.sprite(resource_icon, 0, 4, 4);
   d.sprite("caps_icon", 0, activity::kCapsRight + 2, 4);
   draw_top_bar_texts(d, 20, "X" + plain_text(resource), plain_text(caps) + "X");

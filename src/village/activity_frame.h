@@ -36,7 +36,7 @@ inline constexpr Colour quote_yellow{255, 255, 0};
 namespace activity {
 inline constexpr double kExitDepth = -2;        // the exit button
 inline constexpr double kControllerDepth = -3;  // the controller's texts, one layer in front
-inline constexpr double kBarHeight = 22;
+inline constexpr double kBarHeight = kSideTopBarHeight;
 inline constexpr double kCapsRight = 340;  // the caps count ends here, its icon right of it
 // Where the exit button stands on every activity screen.
 inline constexpr double kExitX = 300, kExitY = 606;
@@ -56,9 +56,8 @@ void draw_caption(Draw& d, double x, double y, const std::string& upper, const s
 // the resource's icon (none for null or "": the screen shows its own), and the caps count with
 // "X" right-aligned at x 340 before the caps icon. The two texts have no outline.
 void draw_top_bar(Draw& d, double resource, const char* resource_icon, double caps);
-// The bar's two parts for a screen with texts of its own (the factory's vapor and rate): the
-// black bar, and a plain text at the left from `left_x` and one right-aligned at x 340.
-void draw_top_bar_back(Draw& d);
+// The bar's texts for a screen with texts of its own (the factory's vapor and rate), over
+// draw_side_top_bar: a plain text at the left from `left_x` and one right-aligned at x 340.
 void draw_top_bar_texts(Draw& d, double left_x, const std::string& left, const std::string& right);
 
 class ActivityController : public SideScreenController {
