@@ -76,7 +76,7 @@ void currency_icon(Draw& d, const Entity& b, const char* art, double dy) {
 
 double arti_buy_price(double owned) {
   if (is(owned, 0)) return 1;
-  return held(std::floor(2 * std::pow(1.9, owned)));
+  return finite_cap(std::floor(2 * std::pow(1.9, owned)));
 }
 
 std::optional<double> arti_tierup_price(double rarity) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/stat_model.h"
 #include "state/game_state.h"
 
 namespace fv::arti {
@@ -95,12 +96,6 @@ inline int index_of(double v, int last) {
   return v >= 1 && v <= last && v == std::floor(v) ? static_cast<int>(v) : 0;
 }
 
-// An amount held at the largest finite double; nothing that is not a number.
-inline double held(double v) {
-  if (std::isnan(v)) return 0;
-  return std::min(v, std::numeric_limits<double>::max());
-}
-
 // Entries 1..20 of a kind's array to 0.
 inline void clear_kind(GameState& g, const BonusKind& k) {
   for (int n = 1; n <= kSlots; ++n) (g.*k.slots)[n] = 0;
@@ -109,7 +104,7 @@ inline void clear_kind(GameState& g, const BonusKind& k) {
 inline void sum_kind(GameState& g, const BonusKind& k) {
   double t = 0;
   for (int n = 1; n <= kSlots; ++n) t += (g.*k.slots)[n];
-  g.*k.total = held(t);
+  g.*k.total = finite_cap(t);
 }
 
 }  // namespace fv::arti

@@ -62,7 +62,7 @@ void prefix_pass(GameState& g, int s) {
   for (int n = 1; n <= kSlots; ++n) {
     const int p = index_of(g.arti_prefix_[n], kPrefixes);
     if (p == 0) continue;
-    const double b = held(g.*kPrefixKinds[p].power * g.arti_level_[n]);
+    const double b = finite_cap(g.*kPrefixKinds[p].power * g.arti_level_[n]);
     (g.*kPrefixKinds[p].slots)[n] = b;
     if (n == s) g.arti_power_line2 = b;
   }
@@ -85,12 +85,12 @@ void suffix_pass(GameState& g, int s, Reals<20>& suffix_level) {
 }  // namespace
 
 double arti_type_bonus(double base, double rarity, double factor, double level, double power) {
-  return held(base * rarity * kTypeRarityFactor * factor * std::pow(kTypeLevelGrowth, level) *
+  return finite_cap(base * rarity * kTypeRarityFactor * factor * std::pow(kTypeLevelGrowth, level) *
               power);
 }
 
 double arti_levelup_price(double level) {
-  return held(std::floor(std::pow(kLevelupGrowth, level)));
+  return finite_cap(std::floor(std::pow(kLevelupGrowth, level)));
 }
 
 void artifacts(GameState& g, Random& random, Reals<20>& suffix_level) {

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "battle/stat_model.h"
 #include "runtime/approx.h"
 
 namespace fv::factory {
@@ -12,36 +13,33 @@ namespace {
 constexpr double kHeroLevelBase = 106.19469026548671;  // 1200 / 11.3
 constexpr double kLevelGrowth = 11.3;
 
-// Amounts that would overflow are held at the largest finite double.
-double held(double v) { return std::isnan(v) ? 0 : std::fmin(v, DBL_MAX); }
-
 bool first_level(double level) { return level < 2; }
 
 }  // namespace
 
 double hero_level_price(double level) {
-  return held(std::floor(kHeroLevelBase * std::pow(kLevelGrowth, level)));
+  return finite_cap(std::floor(kHeroLevelBase * std::pow(kLevelGrowth, level)));
 }
 
 double helper_level_price(double level) {
-  return held(std::floor(kBaseLevelCost / 10 * std::pow(kLevelGrowth, level)));
+  return finite_cap(std::floor(kBaseLevelCost / 10 * std::pow(kLevelGrowth, level)));
 }
 
 double hero_power_price(double level, double power) {
-  if (first_level(level)) return held(std::floor(16 * power));
-  return held(hero_level_price(level) / kLevelGrowth * power);
+  if (first_level(level)) return finite_cap(std::floor(16 * power));
+  return finite_cap(hero_level_price(level) / kLevelGrowth * power);
 }
 
 double helper_step_price(double level, double step) {
-  if (first_level(level)) return held(std::floor(130 * step));
-  return held(helper_level_price(level) / kLevelGrowth * step);
+  if (first_level(level)) return finite_cap(std::floor(130 * step));
+  return finite_cap(helper_level_price(level) / kLevelGrowth * step);
 }
 
 double pump_price(double pump_level) {
-  return held(std::floor(3030 * std::pow(10, pump_level - 1) * std::pow(1.13, pump_level)));
+  return finite_cap(std::floor(3030 * std::pow(10, pump_level - 1) * std::pow(1.13, pump_level)));
 }
 
-double level_factor(double level) { return held(std::pow(10, level - 1)); }
+double level_factor(double level) { return finite_cap(std::pow(10, level - 1)); }
 
 double production_multiplier(const GameState& g) {
   return g.shelter_prestige_production_bonus * (1 + g.pet_bonus_factory / 100) *
@@ -50,7 +48,7 @@ double production_multiplier(const GameState& g) {
 }
 
 double per_stroke(double power, double level, double pump_level, const GameState& g) {
-  return held(power * level_factor(level) * pump_level * production_multiplier(g));
+  return finite_cap(power * level_factor(level) * pump_level * production_multiplier(g));
 }
 
 double level_cap(double prestige_level) { return 30 + 10 * prestige_level; }
@@ -61,7 +59,7 @@ double stroke_interval(double base, double speed) { return base / speed; }
 
 double per_second(double per_stroke, double interval) {
   if (!(interval > 0)) return 0;
-  return held(per_stroke / interval * 30);
+  return finite_cap(per_stroke / interval * 30);
 }
 
 void update_prices(GameState& g) {
@@ -86,7 +84,7 @@ void update_prices(GameState& g) {
   g.shelter_helper4_power_cost = helper_step_price(g.shelter_helper4_level, g.shelter_helper4_power);
   g.shelter_helper4_speed_cost = helper_step_price(g.shelter_helper4_level, g.shelter_helper4_speed);
   g.shelter_car_cost = pump_price(g.shelter_car_level);
-  g.shelter_milk_sell = held(std::pow(10, g.shelter_salesman_level - 1) * g.shelter_train_power *
+  g.shelter_milk_sell = finite_cap(std::pow(10, g.shelter_salesman_level - 1) * g.shelter_train_power *
                              g.shelter_car_level * 4);
 }
 
@@ -99,10 +97,10 @@ void update_production(GameState& g) {
   g.mpch1 = per_stroke(g.shelter_helper1_power, g.shelter_helper1_level, g.shelter_cow2_level, g);
   g.mpch2 = per_stroke(g.shelter_helper2_power, g.shelter_helper2_level, g.shelter_cow3_level, g);
   g.mpch3 = per_stroke(g.shelter_helper3_power, g.shelter_helper3_level, g.shelter_cow4_level, g);
-  g.bucketmax_ukko = held(10 * g.mpc);
-  g.bucketmax_h1 = held(10 * g.mpch1);
-  g.bucketmax_h2 = held(10 * g.mpch2);
-  g.bucketmax_h3 = held(10 * g.mpch3);
+  g.bucketmax_ukko = finite_cap(10 * g.mpc);
+  g.bucketmax_h1 = finite_cap(10 * g.mpch1);
+  g.bucketmax_h2 = finite_cap(10 * g.mpch2);
+  g.bucketmax_h3 = finite_cap(10 * g.mpch3);
 }
 
 void update_cap_and_factor(GameState& g) {
