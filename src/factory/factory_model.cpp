@@ -1,6 +1,5 @@
 #include "factory/factory_model.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "battle/stat_model.h"
