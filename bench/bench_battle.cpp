@@ -36,15 +36,30 @@ void enter_battle(fv::Game& game) {
   game.rt.frame();
 }
 
+// The wave's enemies outlast the benchmark, and the party outlasts their blows.
+void keep_standing(fv::Game& game) {
+  for (fv::enemy* e : game.rt.each<fv::enemy>()) e->hp_cur = e->hp_max;
+}
+
+// The timed loop, out of line so that a profiler can count its frames alone.
+[[gnu::noinline]] void run_frames(benchmark::State& state, fv::Game& game, bool stand = true) {
+  fv::bench::AllocCount allocs;
+  for (auto _ : state) {
+    if (stand) keep_standing(game);
+    game.rt.frame();
+  }
+  allocs.report(state);
+  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
+  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+}
+
 void BM_BattleFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
   enter_battle(game);
   // Past the first autosave cycle, so the reused buffers have their room.
   for (int i = 0; i < 300; ++i) game.rt.frame();
-  fv::bench::AllocCount allocs;
-  for (auto _ : state) game.rt.frame();
-  allocs.report(state);
+  run_frames(state, game, false);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -64,14 +79,9 @@ void BM_BattleFrameVillageOpen(benchmark::State& state) {
     state.SkipWithError("the village tab did not open");
     return;
   }
-  for (auto _ : state) game.rt.frame();
+  run_frames(state, game, false);
 }
 BENCHMARK(BM_BattleFrameVillageOpen)->Unit(benchmark::kMicrosecond);
-
-// The wave's enemies outlast the benchmark, and the party outlasts their blows.
-void keep_standing(fv::Game& game) {
-  for (fv::enemy* e : game.rt.each<fv::enemy>()) e->hp_cur = e->hp_max;
-}
 
 // Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.
 bool stand_wave_of_three(fv::Game& game) {
@@ -104,17 +114,6 @@ bool stand_wave_of_three(fv::Game& game) {
     game.rt.frame();
   }
   return true;
-}
-
-void run_frames(benchmark::State& state, fv::Game& game) {
-  fv::bench::AllocCount allocs;
-  for (auto _ : state) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  allocs.report(state);
-  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
-  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
 }
 
 void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {

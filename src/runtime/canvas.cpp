@@ -55,12 +55,12 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.additive = state.additive;
 }
 
-DrawCall Draw::text_call(double x, double y, const std::string& t) {
-  DrawCall c;
+DrawCall& Draw::text_call(double x, double y, const std::string& t) {
+  DrawCall& c = record_.calls.emplace_back();
+  const size_t call = record_.calls.size() - 1;
   c.kind = DrawCall::Kind::text;
-  // Pushed next by the caller.
-  keep(c.name, t, record_.calls.size());
-  keep(c.font, state.font, record_.calls.size());
+  keep(c.name, t, call);
+  keep(c.font, state.font, call);
   c.halign = state.halign;
   c.valign = state.valign;
   c.x = x, c.y = y;
@@ -69,13 +69,12 @@ DrawCall Draw::text_call(double x, double y, const std::string& t) {
   return c;
 }
 
-void Draw::text(double x, double y, const std::string& t) { record_.calls.push_back(text_call(x, y, t)); }
+void Draw::text(double x, double y, const std::string& t) { text_call(x, y, t); }
 
 void Draw::text_transformed(double x, double y, const std::string& t, double xscale,
                             double yscale, double angle) {
-  DrawCall c = text_call(x, y, t);
+  DrawCall& c = text_call(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
@@ -86,11 +85,10 @@ void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colo
 void Draw::text_transformed_colour(double x, double y, const std::string& t, double xscale,
                                    double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                    Colour c4, double alpha) {
-  DrawCall c = text_call(x, y, t);
+  DrawCall& c = text_call(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
   c.colours = {c1, c2, c3, c4};
   c.alpha = alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -99,23 +97,21 @@ void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
 
 void Draw::rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2,
                             Colour c3, Colour c4, bool outline) {
-  DrawCall c;
+  DrawCall& c = record_.calls.emplace_back();
   c.kind = DrawCall::Kind::rect;
   c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
   c.outline = outline;
   c.colours = {c1, c2, c3, c4};
   c.alpha = state.alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 void Draw::line_width(double x1, double y1, double x2, double y2, double width) {
-  DrawCall c;
+  DrawCall& c = record_.calls.emplace_back();
   c.kind = DrawCall::Kind::line;
   c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
   c.width = width;
   c.colours[0] = state.colour;
   c.alpha = state.alpha;
-  record_.calls.push_back(std::move(c));
 }
 
 double Draw::string_width(const std::string& t) const { return metrics_->width(state.font, t); }

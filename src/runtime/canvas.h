@@ -25,6 +25,9 @@ struct DrawState {
 };
 
 struct DrawCall {
+  // Provided, so that a call made in place in the record is set up by the initializers below
+  // alone rather than zeroed whole first.
+  DrawCall() {}  // NOLINT(modernize-use-equals-default)
   enum class Kind { sprite, text, rect, line } kind = Kind::sprite;
   std::string name;  // sprite name, or the text
   std::string font;
@@ -113,7 +116,8 @@ class Draw {
   const FrameRecord& record() const { return record_; }
 
  private:
-  DrawCall text_call(double x, double y, const std::string& t);
+  // A text call with the state in force, made in place at the end of the record.
+  DrawCall& text_call(double x, double y, const std::string& t);
   // Copies a name or text of the call numbered `call`; a long one goes into room kept from the
   // last frame's calls, so a frame that repeats the last one allocates nothing.
   void keep(std::string& to, const std::string& from, size_t call) {

@@ -33,6 +33,7 @@ ParticleType sanitized(ParticleType t) {
 }
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
+  if (a == b) return a;  // what the blend gives, without it
   // The value lies in 0..255, where adding a half and cutting rounds as lround does.
   return static_cast<std::uint8_t>(a + (b - a) * t + 0.5);
 }
@@ -44,20 +45,35 @@ std::pair<int, double> life_step(const Particle& p) {
   return t < 0.5 ? std::pair{0, t * 2} : std::pair{1, t * 2 - 1};
 }
 
+Colour blend_colour(const ParticleType& type, int i, double w) {
+  const Colour& a = type.colours[i];
+  const Colour& b = type.colours[i + 1];
+  return {mix(a.r, b.r, w), mix(a.g, b.g, w), mix(a.b, b.b, w)};
+}
+
+double blend_alpha(const ParticleType& type, int i, double w) {
+  return type.alphas[i] + (type.alphas[i + 1] - type.alphas[i]) * w;
+}
+
 double wobble(double amount, Random& random) { return amount > 0 ? random.random_range(-amount, amount) : 0; }
 
 }  // namespace
 
 Colour Particle::colour() const {
   auto [i, w] = life_step(*this);
-  const Colour& a = type->colours[i];
-  const Colour& b = type->colours[i + 1];
-  return {mix(a.r, b.r, w), mix(a.g, b.g, w), mix(a.b, b.b, w)};
+  return blend_colour(*type, i, w);
 }
 
 double Particle::alpha() const {
   auto [i, w] = life_step(*this);
-  return type->alphas[i] + (type->alphas[i + 1] - type->alphas[i]) * w;
+  return blend_alpha(*type, i, w);
+}
+
+double Particle::speed() const { return falls_ ? std::hypot(vx_, vy_) : speed_; }
+
+double Particle::direction() const {
+  if (!falls_ || (vx_ == 0 && vy_ == 0)) return direction_;
+  return std::atan2(vy_, vx_) * 180.0 / std::numbers::pi;
 }
 
 // Systems.
@@ -158,11 +174,16 @@ void Particles::emit(const Emitter& em, const std::shared_ptr<const ParticleType
     p.life = static_cast<int>(random.irandom_range(t.life_min, t.life_max));
     p.size = random.random_range(t.size_min, t.size_max);
     p.angle = random.random_range(t.angle_min, t.angle_max);
-    p.speed = random.random_range(t.speed_min, t.speed_max);
+    p.speed_ = random.random_range(t.speed_min, t.speed_max);
     if (t.direction_min <= t.direction_max) {
-      p.direction = random.random_range(t.direction_min, t.direction_max);
+      p.direction_ = random.random_range(t.direction_min, t.direction_max);
     } else {
-      p.direction = std::fmod(random.random_range(t.direction_min, t.direction_max + 360), 360.0);
+      p.direction_ = std::fmod(random.random_range(t.direction_min, t.direction_max + 360), 360.0);
+    }
+    p.falls_ = t.gravity != 0 && t.speed_incr == 0 && t.speed_wiggle == 0;
+    if (p.falls_) {
+      p.vx_ = p.speed_ * std::cos(rad(p.direction_));
+      p.vy_ = p.speed_ * std::sin(rad(p.direction_));
     }
     sys->particles.push_back(std::move(p));
   }
@@ -184,14 +205,12 @@ void Particles::stream(int emitter, int type, int n) {
 
 // The frame.
 
-namespace {
-void refresh_trig(Particle& p) {
-  if (p.trig_direction == p.direction) return;
-  p.trig_direction = p.direction;
-  p.dir_cos = std::cos(rad(p.direction));
-  p.dir_sin = std::sin(rad(p.direction));
+void Particles::refresh_trig(Particle& p) {
+  if (p.trig_direction_ == p.direction_) return;
+  p.trig_direction_ = p.direction_;
+  p.dir_cos_ = std::cos(rad(p.direction_));
+  p.dir_sin_ = std::sin(rad(p.direction_));
 }
-}  // namespace
 
 void Particles::update(Random& random) {
   // Particles of one type mostly stand together, so its gravity's direction is worked out once.
@@ -201,25 +220,32 @@ void Particles::update(Random& random) {
     for (Particle& p : sys.particles) {
       if (++p.age >= p.life) continue;
       const ParticleType& t = *p.type;
-      double s = p.speed + t.speed_incr;
-      if (t.speed_incr < 0 && p.speed >= 0 && s < 0) s = 0;
-      p.speed = s;
-      if (t.gravity != 0) {
-        if (gravity_of != &t) {
-          gravity_of = &t;
-          gravity_cos = std::cos(rad(t.gravity_direction));
-          gravity_sin = std::sin(rad(t.gravity_direction));
-        }
-        refresh_trig(p);
-        double vx = p.speed * p.dir_cos + t.gravity * gravity_cos;
-        double vy = -p.speed * p.dir_sin - t.gravity * gravity_sin;
-        p.speed = std::hypot(vx, vy);
-        if (p.speed != 0) p.direction = std::atan2(-vy, vx) * 180.0 / std::numbers::pi;
+      if (t.gravity != 0 && gravity_of != &t) {
+        gravity_of = &t;
+        gravity_cos = std::cos(rad(t.gravity_direction));
+        gravity_sin = std::sin(rad(t.gravity_direction));
       }
-      double dist = p.speed + wobble(t.speed_wiggle, random);
-      refresh_trig(p);
-      p.x += dist * p.dir_cos;
-      p.y -= dist * p.dir_sin;
+      if (p.falls_) {
+        p.vx_ += t.gravity * gravity_cos;
+        p.vy_ += t.gravity * gravity_sin;
+        p.x += p.vx_;
+        p.y -= p.vy_;
+      } else {
+        double s = p.speed_ + t.speed_incr;
+        if (t.speed_incr < 0 && p.speed_ >= 0 && s < 0) s = 0;
+        p.speed_ = s;
+        if (t.gravity != 0) {
+          refresh_trig(p);
+          double vx = p.speed_ * p.dir_cos_ + t.gravity * gravity_cos;
+          double vy = -p.speed_ * p.dir_sin_ - t.gravity * gravity_sin;
+          p.speed_ = std::hypot(vx, vy);
+          if (p.speed_ != 0) p.direction_ = std::atan2(-vy, vx) * 180.0 / std::numbers::pi;
+        }
+        double dist = p.speed_ + wobble(t.speed_wiggle, random);
+        refresh_trig(p);
+        p.x += dist * p.dir_cos_;
+        p.y -= dist * p.dir_sin_;
+      }
       p.size = std::max(0.0, p.size + t.size_incr);
       p.size_wobble = wobble(t.size_wiggle, random);
       p.angle += t.angle_incr;
@@ -253,8 +279,9 @@ void Particles::draw(int system, Draw& draw) const {
     double size = std::max(0.0, p.size + p.size_wobble);
     draw.set_additive(t.blend == ParticleBlend::additive);
     const std::string& name = has_sprite ? t.sprite : shape_names[static_cast<size_t>(t.shape)];
-    draw.sprite(name, has_sprite && t.animated ? p.age : 0,
-                p.x, p.y, size * t.xscale, size * t.yscale, p.angle, p.colour(), p.alpha());
+    auto [i, w] = life_step(p);
+    draw.sprite(name, has_sprite && t.animated ? p.age : 0, p.x, p.y, size * t.xscale,
+                size * t.yscale, p.angle, blend_colour(t, i, w), blend_alpha(t, i, w));
   }
   draw.set_additive(false);
 }

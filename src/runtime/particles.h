@@ -55,16 +55,28 @@ struct ParticleType {
 struct Particle {
   std::shared_ptr<const ParticleType> type;  // as defined when the particle was born
   double x = 0, y = 0;
-  double size = 1, angle = 0, speed = 0, direction = 0;
+  double size = 1, angle = 0;
   int age = 0, life = 1;
   // This frame's wiggle offsets.
   double size_wobble = 0;
-  // The direction's cosine and sine, kept while the direction stays (most particles fly straight).
-  double trig_direction = std::numeric_limits<double>::quiet_NaN(), dir_cos = 1, dir_sin = 0;
 
+  // Speed in pixels per frame and direction in degrees, at the current age.
+  double speed() const;
+  double direction() const;
   // Colour and alpha at the current age.
   Colour colour() const;
   double alpha() const;
+
+ private:
+  friend class Particles;
+  // Most particles move by speed and direction. One that only falls (gravity, with neither a
+  // change of speed nor a wiggle) keeps its velocity as a vector, x right and y up, so that its
+  // frame needs no trigonometry; its speed and direction are worked out when asked.
+  bool falls_ = false;
+  double speed_ = 0, direction_ = 0;
+  double vx_ = 0, vy_ = 0;
+  // The direction's cosine and sine, kept while the direction stays (most particles fly straight).
+  double trig_direction_ = std::numeric_limits<double>::quiet_NaN(), dir_cos_ = 1, dir_sin_ = 0;
 };
 
 class Particles {
@@ -121,6 +133,7 @@ class Particles {
     double left = 0, right = 0, top = 0, bottom = 0;
     int stream_type = 0, stream_count = 0;
   };
+  static void refresh_trig(Particle& p);
   void emit(const Emitter& em, const std::shared_ptr<const ParticleType>& type, int n, Random& random);
   System* find_system(int system);
 

@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace fv {
@@ -146,10 +147,25 @@ void Runtime::switch_screen(const std::string& name) {
     if (entities_[i]->alive_) entities_[i]->create();
 }
 
+namespace {
+// Most entities have no timer armed, so the frame looks at all twelve at once. A timer is armed
+// when above 0, that is when one less has no sign bit: the and of the twelve keeps that bit only
+// when none is armed.
+bool any_armed(const std::array<int, 12>& alarm) {
+  using Lanes = unsigned __attribute__((vector_size(16)));
+  Lanes v[3];
+  static_assert(sizeof v == sizeof alarm);
+  std::memcpy(v, alarm.data(), sizeof v);
+  const Lanes all = (v[0] - 1u) & (v[1] - 1u) & (v[2] - 1u);
+  return ((all[0] & all[1] & all[2] & all[3]) >> 31) == 0;
+}
+}  // namespace
+
 void Runtime::run_timers(size_t n) {
   for (size_t i = 0; i < n && i < entities_.size(); ++i) {
     Entity* e = entities_[i].get();
     if (!e->alive_) continue;
+    if (!any_armed(e->alarm)) continue;
     // Count every armed timer down first, then fire, lowest index first.
     std::array<bool, 12> due{};
     for (int a = 0; a < 12; ++a) {

@@ -201,7 +201,7 @@ TEST(Particles, Motion) {
     const Particle& q = r.p.particles(r.sys).at(0);
     EXPECT_NEAR(q.x, c.x, 1e-9) << c.name;
     EXPECT_NEAR(q.y, c.y, 1e-9) << c.name;
-    EXPECT_NEAR(q.speed, c.speed, 1e-9) << c.name;
+    EXPECT_NEAR(q.speed(), c.speed, 1e-9) << c.name;
   }
 }
 
@@ -236,10 +236,10 @@ TEST(Particles, DirectionRanges) {
     t.direction_min = c.lo, t.direction_max = c.hi;
     r.p.burst(r.em, r.p.type_create(t), 300, r.random);
     for (const Particle& q : r.p.particles(r.sys)) {
-      ASSERT_GE(q.direction, c.want_lo);
-      ASSERT_LE(q.direction, c.want_hi);
+      ASSERT_GE(q.direction(), c.want_lo);
+      ASSERT_LE(q.direction(), c.want_hi);
       if (c.lo > c.hi) {
-        ASSERT_TRUE(q.direction >= 359 || q.direction <= 1) << q.direction;
+        ASSERT_TRUE(q.direction() >= 359 || q.direction() <= 1) << q.direction();
       }
     }
   }
@@ -255,7 +255,7 @@ TEST(Particles, DirectionRanges) {
   r.p.update(r.random);
   const auto& ps = r.p.particles(r.sys);
   ASSERT_EQ(ps.size(), 5u);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(ps[i].direction, i < 3 ? 45 : 200) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ps[i].direction(), i < 3 ? 45 : 200) << i;
   EXPECT_EQ(r.p.type(type)->direction_min, 200);
 }
 
