@@ -179,9 +179,10 @@ void engineer_controller::show_widgets() {
   Runtime& r = rt();
   const bool open = tab_shown(g, kTab);
   const bool workshop = open && is(drone_collection, 0), collection = open && !workshop;
+  const menu_tausta* panel = panel_of(r);
   for (EngineerWidget* w : widgets_) {
     w->visible = false;
-    follow_panel(r, *w);
+    follow_panel(panel, *w);
   }
   for (EquippedIcon* icon : icons_) {
     icon->visible = workshop;

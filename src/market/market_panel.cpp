@@ -75,11 +75,12 @@ void marketplace_controller::create() {
 
 void marketplace_controller::step() {
   const bool shown = tab_shown(gs(), kMarketTab);
+  const menu_tausta* panel = panel_of(rt());
   for (const Pair& p : entries_)
     for (PanelWidget* w : {p.button, p.icon}) {
       if (!w) continue;
       w->visible = shown;
-      follow_panel(rt(), *w);
+      follow_panel(panel, *w);
     }
   if (shown) {
     for (size_t i = 0; i < entries_.size(); ++i) {

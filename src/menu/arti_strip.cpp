@@ -36,8 +36,9 @@ void ArtiStrip::set_up(const Runtime& rt) {
 void ArtiStrip::step(Runtime& rt, const GameState& gs) {
   const auto slots = slots_of(rt);
   for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>()) w->visible = gs.GUI_selected == kArtifactTab;
-  for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>()) follow_panel(rt, *w);
-  for (ArtiTabWidget* w : rt.each<ArtiTabWidget>()) follow_panel(rt, *w);
+  const menu_tausta* panel = panel_of(rt);
+  for (ArtiSlotWidget* w : rt.each<ArtiSlotWidget>()) follow_panel(panel, *w);
+  for (ArtiTabWidget* w : rt.each<ArtiTabWidget>()) follow_panel(panel, *w);
   if (!slots[1] || !slots[3]) return;
 
   // The strip moves as one, so it is carried by its first column; the bounds of the other

@@ -116,7 +116,8 @@ void menu_controller::camp_page_update() {
     }
   }
 
-  for (CampWidget* w : rt().each<CampWidget>()) follow_panel(rt(), *w);
+  const menu_tausta* panel = panel_of(rt());
+  for (CampWidget* w : rt().each<CampWidget>()) follow_panel(panel, *w);
 
   for (int n = 1; n <= 3; ++n) {
     CampWidget* perk = slot_widgets(rt(), n).perk;

@@ -11,8 +11,10 @@ void menu_tausta::create() {
 
 menu_tausta* panel_of(const Runtime& rt) { return rt.first<menu_tausta>(); }
 
-void follow_panel(const Runtime& rt, PanelWidget& w) {
-  if (const menu_tausta* p = panel_of(rt)) w.y = p->y + w.yorig - p->yorig;
+void follow_panel(const Runtime& rt, PanelWidget& w) { follow_panel(panel_of(rt), w); }
+
+void follow_panel(const menu_tausta* panel, PanelWidget& w) {
+  if (panel) w.y = panel->y + w.yorig - panel->yorig;
 }
 
 bool tab_shown(const GameState& gs, int tab) {

@@ -38,6 +38,8 @@ menu_tausta* panel_of(const Runtime& rt);
 // Puts the widget at the panel's y plus its offset from the panel's rest position. Without a
 // panel the widget stays at its rest.
 void follow_panel(const Runtime& rt, PanelWidget& w);
+// The same with the panel looked up once, for a page that moves many widgets a frame.
+void follow_panel(const menu_tausta* panel, PanelWidget& w);
 
 // True while tab `tab` is chosen and the panel has left its rest position: when most pages show.
 bool tab_shown(const GameState& gs, int tab);

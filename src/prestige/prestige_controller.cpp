@@ -147,9 +147,10 @@ void prestige_controller::step() {
     if (e) e->visible = dead;
 
   const bool open = tab_shown(g, kPrestigeTab);
+  const menu_tausta* panel = panel_of(rt());
   for (PanelWidget* w : tab_widgets(rt())) {
     if (!w) continue;
-    follow_panel(rt(), *w);
+    follow_panel(panel, *w);
     w->visible = open;
   }
 }

@@ -115,11 +115,12 @@ bool village_controller::super_open() const { return approx_ge(gs().max_stage, g
 
 void village_controller::step() {
   const bool shown = tab_shown(gs(), kVillageTab);
+  const menu_tausta* panel = panel_of(rt());
   for (int n = 1; n <= 10; ++n)
     for (VillageWidget* w : {buttons[n], icons[n]})
       if (w) {
         w->visible = shown;
-        follow_panel(rt(), *w);
+        follow_panel(panel, *w);
       }
   if (!shown) return;
   for (int n : kTapOrder) {
