@@ -52,7 +52,7 @@ bool finite(const DrawCall& c) {
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // "nan" or "inf" standing as a word, as a number printed from a NaN or an infinity does.
-bool shows_non_finite(const std::string& text) {
+bool shows_non_finite(std::string_view text) {
   for (const char* word : {"nan", "inf"})
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
       const bool starts = at == 0 || !is_letter(text[at - 1]);
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const DrawCall& c : game.rt.draw().record().calls) {
       FUZZ_CHECK(finite(c));
       if (c.kind == DrawCall::Kind::text && shows_non_finite(c.name)) {
-        std::fprintf(stderr, "text: %s\n", c.name.c_str());
+        std::fprintf(stderr, "text: %.*s\n", static_cast<int>(c.name.size()), c.name.data());
         FUZZ_CHECK(!"a text shows a number that is not finite");
       }
     }

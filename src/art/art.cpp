@@ -45,7 +45,7 @@ std::vector<std::string> unpainted(const Runtime& rt, const std::vector<std::str
     for (const BackgroundLayer& l : *layers)
       if (!l.sprite.empty()) used.insert(l.sprite);
   for (const DrawCall& c : rec.calls)
-    if (c.kind == DrawCall::Kind::sprite) used.insert(c.name);
+    if (c.kind == DrawCall::Kind::sprite) used.emplace(c.name);
   std::vector<std::string> out;
   for (const std::string& n : used)
     if (!rt.sprites().has_painter(n)) out.push_back(n);

@@ -1,6 +1,7 @@
 #include "runtime/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fv {
 
@@ -24,29 +25,37 @@ double FontMetrics::line_height(const std::string&) const { return 16; }
 
 Draw::Draw() : metrics_(std::make_shared<FontMetrics>()) {}
 
-void Draw::begin_frame() {
-  for (size_t i : long_calls_) {
-    if (i >= record_.calls.size()) continue;  // the record was changed from outside
-    for (std::string* s : {&record_.calls[i].name, &record_.calls[i].font})
-      if (s->capacity() > kShortString) spare_.push_back(std::move(*s));
+void TextStore::clear() {
+  block_ = 0;
+  next_ = blocks_.empty() ? nullptr : blocks_[0].bytes.get();
+  room_ = blocks_.empty() ? 0 : blocks_[0].size;
+}
+
+std::string_view TextStore::keep_in_next_block(std::string_view s) {
+  // The next block; one too small for a long text gives way to one that holds it.
+  if (next_) ++block_;
+  if (block_ < blocks_.size() && blocks_[block_].size < s.size()) blocks_[block_] = {};
+  if (block_ == blocks_.size()) blocks_.emplace_back();
+  Block& b = blocks_[block_];
+  if (!b.bytes) {
+    b.size = std::max(kBlock, s.size());
+    b.bytes = std::make_unique<char[]>(b.size);
   }
-  long_calls_.clear();
+  next_ = b.bytes.get();
+  room_ = b.size;
+  return keep(s);
+}
+
+void Draw::begin_frame() {
   record_.calls.clear();
+  record_.texts.clear();
 }
 
-void Draw::take_spare(std::string& to, size_t call) {
-  long_calls_.push_back(call);
-  if (spare_.empty() || to.capacity() > kShortString) return;
-  to.swap(spare_.back());
-  spare_.pop_back();
-}
-
-void Draw::sprite(const std::string& name, double frame, double x, double y, double xscale,
+void Draw::sprite(std::string_view name, double frame, double x, double y, double xscale,
                   double yscale, double angle, Colour blend, double alpha) {
-  // Built in place: sprites are most of a frame's calls.
   DrawCall& c = record_.calls.emplace_back();
   c.kind = DrawCall::Kind::sprite;
-  keep(c.name, name, record_.calls.size() - 1);
+  c.name = record_.texts.keep(name);
   c.frame = frame;
   c.x = x, c.y = y;
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
@@ -55,12 +64,11 @@ void Draw::sprite(const std::string& name, double frame, double x, double y, dou
   c.additive = state.additive;
 }
 
-DrawCall& Draw::text_call(double x, double y, const std::string& t) {
+DrawCall& Draw::text_call(double x, double y, std::string_view t) {
   DrawCall& c = record_.calls.emplace_back();
-  const size_t call = record_.calls.size() - 1;
   c.kind = DrawCall::Kind::text;
-  keep(c.name, t, call);
-  keep(c.font, state.font, call);
+  c.name = record_.texts.keep(t);
+  c.font = record_.texts.keep(state.font);
   c.halign = state.halign;
   c.valign = state.valign;
   c.x = x, c.y = y;
@@ -69,20 +77,20 @@ DrawCall& Draw::text_call(double x, double y, const std::string& t) {
   return c;
 }
 
-void Draw::text(double x, double y, const std::string& t) { text_call(x, y, t); }
+void Draw::text(double x, double y, std::string_view t) { text_call(x, y, t); }
 
-void Draw::text_transformed(double x, double y, const std::string& t, double xscale,
+void Draw::text_transformed(double x, double y, std::string_view t, double xscale,
                             double yscale, double angle) {
   DrawCall& c = text_call(x, y, t);
   c.xscale = xscale, c.yscale = yscale, c.angle = angle;
 }
 
-void Draw::text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
+void Draw::text_colour(double x, double y, std::string_view t, Colour c1, Colour c2, Colour c3,
                        Colour c4, double alpha) {
   text_transformed_colour(x, y, t, 1, 1, 0, c1, c2, c3, c4, alpha);
 }
 
-void Draw::text_transformed_colour(double x, double y, const std::string& t, double xscale,
+void Draw::text_transformed_colour(double x, double y, std::string_view t, double xscale,
                                    double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                    Colour c4, double alpha) {
   DrawCall& c = text_call(x, y, t);

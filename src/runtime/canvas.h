@@ -4,8 +4,10 @@
 // SDL canvas, screenshots, the JSON dump) replay the record, so headless and windowed frames
 // are the same calls.
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/colour.h"
@@ -29,8 +31,10 @@ struct DrawCall {
   // alone rather than zeroed whole first.
   DrawCall() {}  // NOLINT(modernize-use-equals-default)
   enum class Kind { sprite, text, rect, line } kind = Kind::sprite;
-  std::string name;  // sprite name, or the text
-  std::string font;
+  // Sprite name, or the text, and the font: bytes the frame record holds until its next frame
+  // begins (copy them to keep them longer).
+  std::string_view name;
+  std::string_view font;
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
   double frame = 0;
@@ -45,6 +49,32 @@ struct DrawCall {
   double alpha = 1;
 };
 
+// The bytes behind a frame's names and texts. Its blocks stay from frame to frame, so a frame
+// like the last one allocates nothing, and a view into them stays put while the frame grows.
+class TextStore {
+ public:
+  std::string_view keep(std::string_view s) {
+    if (s.empty()) return {};
+    if (s.size() > room_) return keep_in_next_block(s);
+    char* at = next_;
+    std::memcpy(at, s.data(), s.size());
+    next_ += s.size(), room_ -= s.size();
+    return {at, s.size()};
+  }
+  void clear();
+
+ private:
+  std::string_view keep_in_next_block(std::string_view s);
+  static constexpr size_t kBlock = 16 * 1024;
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+  };
+  std::vector<Block> blocks_;
+  size_t block_ = 0;  // the block being filled
+  char* next_ = nullptr;
+  size_t room_ = 0;  // bytes left in it from next_
+};
 // One of the five horizontally tiled background layers behind everything.
 struct BackgroundLayer {
   std::string sprite;
@@ -56,6 +86,7 @@ struct FrameRecord {
   Colour background = c_black;
   std::array<BackgroundLayer, 5> layers;
   std::vector<DrawCall> calls;
+  TextStore texts;  // what the calls' names, texts and fonts view
 };
 
 // The TrueType face behind a named font, so a backend renders with the face the metrics
@@ -88,15 +119,15 @@ class Draw {
   void set_valign(VAlign v) { state.valign = v; }
   void set_additive(bool a) { state.additive = a; }
 
-  void sprite(const std::string& name, double frame, double x, double y, double xscale = 1,
+  void sprite(std::string_view name, double frame, double x, double y, double xscale = 1,
               double yscale = 1, double angle = 0, Colour blend = c_white, double alpha = 1);
-  void text(double x, double y, const std::string& t);
-  void text_transformed(double x, double y, const std::string& t, double xscale, double yscale,
+  void text(double x, double y, std::string_view t);
+  void text_transformed(double x, double y, std::string_view t, double xscale, double yscale,
                         double angle);
   // Corners: top-left, top-right, bottom-right, bottom-left.
-  void text_colour(double x, double y, const std::string& t, Colour c1, Colour c2, Colour c3,
+  void text_colour(double x, double y, std::string_view t, Colour c1, Colour c2, Colour c3,
                    Colour c4, double alpha);
-  void text_transformed_colour(double x, double y, const std::string& t, double xscale,
+  void text_transformed_colour(double x, double y, std::string_view t, double xscale,
                                double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                Colour c4, double alpha);
   void rectangle(double x1, double y1, double x2, double y2, bool outline);
@@ -116,20 +147,10 @@ class Draw {
   const FrameRecord& record() const { return record_; }
 
  private:
-  // A text call with the state in force, made in place at the end of the record.
-  DrawCall& text_call(double x, double y, const std::string& t);
-  // Copies a name or text of the call numbered `call`; a long one goes into room kept from the
-  // last frame's calls, so a frame that repeats the last one allocates nothing.
-  void keep(std::string& to, const std::string& from, size_t call) {
-    if (from.size() > kShortString) take_spare(to, call);
-    to = from;
-  }
-  void take_spare(std::string& to, size_t call);
-  static constexpr size_t kShortString = 15;  // held in the string itself
+  // A text call with the state in force, made at the end of the record.
+  DrawCall& text_call(double x, double y, std::string_view t);
   std::shared_ptr<const FontMetrics> metrics_;
   FrameRecord record_;
-  std::vector<std::string> spare_;
-  std::vector<size_t> long_calls_;  // this frame's calls that hold a long string
 };
 
 // A backend that turns a frame record into pixels (the SDL window, an off-screen surface).

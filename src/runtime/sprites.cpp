@@ -6,17 +6,17 @@ void SpriteCatalog::add(const std::string& name, const SpriteInfo& info, Painter
   entries_[name] = Entry{info, std::move(painter)};
 }
 
-const SpriteInfo* SpriteCatalog::find(const std::string& name) const {
+const SpriteInfo* SpriteCatalog::find(std::string_view name) const {
   auto it = entries_.find(name);
   return it == entries_.end() ? nullptr : &it->second.info;
 }
 
-bool SpriteCatalog::has_painter(const std::string& name) const {
+bool SpriteCatalog::has_painter(std::string_view name) const {
   auto it = entries_.find(name);
   return it != entries_.end() && static_cast<bool>(it->second.painter);
 }
 
-Image SpriteCatalog::paint(const std::string& name, int frame) const {
+Image SpriteCatalog::paint(std::string_view name, int frame) const {
   auto it = entries_.find(name);
   if (it == entries_.end() || !it->second.painter) return {};
   return it->second.painter(frame);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fv {
@@ -28,10 +29,10 @@ class SpriteCatalog {
   using Painter = std::function<Image(int frame)>;
 
   void add(const std::string& name, const SpriteInfo& info, Painter painter = {});
-  const SpriteInfo* find(const std::string& name) const;
-  bool has_painter(const std::string& name) const;
+  const SpriteInfo* find(std::string_view name) const;
+  bool has_painter(std::string_view name) const;
   // Empty image when the sprite or its painter is unknown.
-  Image paint(const std::string& name, int frame) const;
+  Image paint(std::string_view name, int frame) const;
   std::vector<std::string> names() const;
 
  private:

@@ -46,15 +46,15 @@ class ShelterTest : public ::testing::Test {
   // The value line drawn on a button (the last text at its centre, 6 px down).
   std::string value_on(const Entity& b) {
     const DrawCall* c = game.last_text_at(b.x, b.y + 6);
-    return c ? c->name : "";
+    return c ? std::string(c->name) : "";
   }
   std::string label_on(const Entity& b) {
     const DrawCall* c = game.last_text_at(b.x, b.y - 6);
-    return c ? c->name : "";
+    return c ? std::string(c->name) : "";
   }
   std::string line_on(const Entity& b) {
     const DrawCall* c = game.last_text_at(b.x, b.y);
-    return c ? c->name : "";
+    return c ? std::string(c->name) : "";
   }
 
   TestGame game;

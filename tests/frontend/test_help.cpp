@@ -212,7 +212,7 @@ TEST(Help, ThePageHoldsItsItemsWithTheirLineCountsAndFitsTheScreen) {
     if (c->font != "small_font" || c->name == "BACK TO" || c->name == "GAME") continue;
     lowest = std::max(lowest, c->y);
     t.rt().draw().set_font("small_font");
-    widest = std::max(widest, c->x + t.rt().draw().string_width(c->name));
+    widest = std::max(widest, c->x + t.rt().draw().string_width(std::string(c->name)));
   }
   EXPECT_NEAR(page(t).y, help_controller::kLowest, 1e-9);
   EXPECT_EQ(lowest, 489);

@@ -85,7 +85,7 @@ class PrestigeTest : public ::testing::Test {
   const DrawCall* text_at(double x, double y) const { return game.last_text_at(x, y); }
   std::string text_at_or_none(double x, double y) const {
     const DrawCall* c = text_at(x, y);
-    return c ? c->name : "<none>";
+    return c ? std::string(c->name) : "<none>";
   }
 
   TestGame game;

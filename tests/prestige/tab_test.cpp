@@ -83,7 +83,7 @@ TEST_F(TabTest, PageShowsLastOpenFramesTextsThenFillsThemIn) {
   ASSERT_TRUE(balance && payout);
   Draw& d = rt().draw();
   d.set_font("main_font");
-  EXPECT_DOUBLE_EQ(payout->x, balance->x + d.string_width(balance->name));
+  EXPECT_DOUBLE_EQ(payout->x, balance->x + d.string_width(std::string(balance->name)));
   EXPECT_EQ(payout->font, "small_font");
 
   gs().cows = 3;

@@ -1,4 +1,4 @@
-// The frame record keeps the room of long names and texts from one frame to the next; what it
+// The frame record keeps the room of its names and texts from one frame to the next; what it
 // records must still be exactly this frame's calls.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> names(const Draw& d) {
   std::vector<std::string> out;
-  for (const DrawCall& c : d.record().calls) out.push_back(c.name + "|" + c.font);
+  for (const DrawCall& c : d.record().calls) out.push_back(std::string(c.name) + "|" + std::string(c.font));
   return out;
 }
 
@@ -38,6 +38,25 @@ TEST(CanvasRecord, FramesThatReuseTheRoomOfLongTextsRecordTheirOwnCalls) {
   d.begin_frame();
   d.text(0, 0, "after the record was emptied by hand");
   EXPECT_EQ(d.record().calls.size(), 1u);
+}
+
+// More text than one block of the store holds, and one text longer than a block: every call
+// keeps its own bytes, in this frame and in the next, which needs more room again.
+TEST(CanvasRecord, TextsBeyondOneBlockKeepTheirOwnBytes) {
+  Draw d;
+  d.set_font("main_font");
+  for (const size_t longest : {size_t{20000}, size_t{50000}}) {
+    d.begin_frame();
+    std::vector<std::string> want;
+    for (int i = 0; i < 3000; ++i) want.push_back("label " + std::to_string(i));
+    want.insert(want.begin() + 1000, std::string(longest, 'w'));
+    for (const std::string& t : want) d.text(0, 0, t);
+    ASSERT_EQ(d.record().calls.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(d.record().calls[i].name, want[i]) << i;
+      ASSERT_EQ(d.record().calls[i].font, "main_font") << i;
+    }
+  }
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ TEST(Particles, RuntimeMovesThemAndDrawsThemAtTheSystemDepth) {
 
   auto order = [&] {
     std::string out;
-    for (const DrawCall& c : rt.draw().record().calls) out += c.kind == DrawCall::Kind::text ? c.name + " " : "P ";
+    for (const DrawCall& c : rt.draw().record().calls) out += c.kind == DrawCall::Kind::text ? std::string(c.name) + " " : "P ";
     return out;
   };
   EXPECT_EQ(order(), "d0 P d-2 ");

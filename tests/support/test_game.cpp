@@ -95,7 +95,7 @@ std::vector<const DrawCall*> TestGame::texts() const {
 
 std::vector<std::string> TestGame::text_strings() const {
   std::vector<std::string> out;
-  for (const DrawCall* c : texts()) out.push_back(c->name);
+  for (const DrawCall* c : texts()) out.emplace_back(c->name);
   return out;
 }
 

@@ -30,7 +30,7 @@ std::string drawn_value(TestGame& t, const std::string& section, const std::stri
     if (!l.row || l.section->header != section || l.row->label != label) continue;
     const double y = page(t).y + record_controller::kPageTop + l.offset;
     const DrawCall* c = t.last_text_at(340, y);
-    return c ? c->name : "<none>";
+    return c ? std::string(c->name) : "<none>";
   }
   return "<no row>";
 }

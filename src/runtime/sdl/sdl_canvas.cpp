@@ -24,16 +24,16 @@ SDL_Color sdl_colour(Colour c, double alpha) { return {c.r, c.g, c.b, byte_alpha
 double align_factor(HAlign h) { return h == HAlign::left ? 0 : h == HAlign::center ? 0.5 : 1; }
 double align_factor(VAlign v) { return v == VAlign::top ? 0 : v == VAlign::middle ? 0.5 : 1; }
 
-std::vector<std::string> split_lines(const std::string& t) {
+std::vector<std::string> split_lines(std::string_view t) {
   std::vector<std::string> out;
   size_t start = 0;
   while (true) {
     size_t end = t.find('\n', start);
-    if (end == std::string::npos) {
-      out.push_back(t.substr(start));
+    if (end == std::string_view::npos) {
+      out.emplace_back(t.substr(start));
       return out;
     }
-    out.push_back(t.substr(start, end - start));
+    out.emplace_back(t.substr(start, end - start));
     start = end + 1;
   }
 }
@@ -147,8 +147,8 @@ void SdlCanvas::draw_layers(const FrameRecord& frame) {
   }
 }
 
-SDL_Texture* SdlCanvas::sprite_texture(const std::string& name, int frame) {
-  std::string key = name + "#" + std::to_string(frame);
+SDL_Texture* SdlCanvas::sprite_texture(std::string_view name, int frame) {
+  std::string key = std::string(name) + "#" + std::to_string(frame);
   auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
   SDL_Texture* tex = nullptr;
@@ -226,7 +226,8 @@ double SdlCanvas::text_width(const std::string& font, const std::string& text) {
 // The whole text block as one texture: each line aligned within the block as the call asks,
 // every pixel tinted by the four-corner gradient over the block.
 const SdlCanvas::CachedText* SdlCanvas::text_texture(const DrawCall& c, TTF_Font* font) {
-  std::string key = c.font + '\x1f' + c.name + '\x1f' + std::to_string(static_cast<int>(c.halign));
+  std::string key = std::string(c.font) + '\x1f' + std::string(c.name) + '\x1f' +
+                    std::to_string(static_cast<int>(c.halign));
   for (const Colour& k : c.colours) key += {static_cast<char>(k.r), static_cast<char>(k.g), static_cast<char>(k.b)};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
@@ -284,7 +285,7 @@ void SdlCanvas::draw_text(const DrawCall& c) {
   if (!finite(c.x) || !finite(c.y) || !finite(c.xscale) || !finite(c.yscale) || !finite(c.angle))
     return;
   if (c.name.empty() || c.xscale == 0 || c.yscale == 0) return;
-  TTF_Font* font = font_for(c.font);
+  TTF_Font* font = font_for(std::string(c.font));
   if (!font) {
     rough_text(c);
     return;
@@ -300,13 +301,14 @@ void SdlCanvas::draw_text(const DrawCall& c) {
 // Without a face: one small block per character, so the text's place and extent still show.
 void SdlCanvas::rough_text(const DrawCall& c) {
   const FontMetrics& m = rt_.draw().metrics();
-  double lh = m.line_height(c.font);
-  double bw = m.width(c.font, c.name) * std::fabs(c.xscale), bh = m.height(c.font, c.name) * std::fabs(c.yscale);
+  const std::string font(c.font), text(c.name);
+  double lh = m.line_height(font);
+  double bw = m.width(font, text) * std::fabs(c.xscale), bh = m.height(font, text) * std::fabs(c.yscale);
   double x0 = c.x - bw * align_factor(c.halign), y0 = c.y - bh * align_factor(c.valign);
   std::vector<std::string> lines = split_lines(c.name);
   SDL_Color col = sdl_colour(c.colours[0], c.alpha);
   for (size_t i = 0; i < lines.size(); ++i) {
-    double lw = m.width(c.font, lines[i]) * std::fabs(c.xscale);
+    double lw = m.width(font, lines[i]) * std::fabs(c.xscale);
     double lx = x0 + (bw - lw) * align_factor(c.halign), ly = y0 + i * lh * std::fabs(c.yscale);
     double cw = 8 * std::fabs(c.xscale);
     for (double x = lx; x + 1 < lx + lw; x += cw) {

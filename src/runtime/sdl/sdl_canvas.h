@@ -47,7 +47,7 @@ class SdlCanvas : public Canvas {
   void draw_rect(const DrawCall& c);
   void draw_line(const DrawCall& c);
   void placeholder(double x1, double y1, double x2, double y2, double alpha);
-  SDL_Texture* sprite_texture(const std::string& name, int frame);
+  SDL_Texture* sprite_texture(std::string_view name, int frame);
   TTF_Font* font_for(const std::string& font);
   const CachedText* text_texture(const DrawCall& c, TTF_Font* font);
   void rough_text(const DrawCall& c);
