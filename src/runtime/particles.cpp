@@ -72,8 +72,9 @@ double Particle::alpha() const {
 double Particle::speed() const { return falls_ ? std::hypot(vx_, vy_) : speed_; }
 
 double Particle::direction() const {
-  if (!falls_ || (vx_ == 0 && vy_ == 0)) return direction_;
-  return std::atan2(vy_, vx_) * 180.0 / std::numbers::pi;
+  if (falls_ && (vx_ != 0 || vy_ != 0)) return std::atan2(vy_, vx_) * 180.0 / std::numbers::pi;
+  if (turned_) return std::atan2(dir_sin_, dir_cos_) * 180.0 / std::numbers::pi;
+  return direction_;
 }
 
 // Systems.
@@ -180,11 +181,10 @@ void Particles::emit(const Emitter& em, const std::shared_ptr<const ParticleType
     } else {
       p.direction_ = std::fmod(random.random_range(t.direction_min, t.direction_max + 360), 360.0);
     }
+    p.dir_cos_ = std::cos(rad(p.direction_));
+    p.dir_sin_ = std::sin(rad(p.direction_));
     p.falls_ = t.gravity != 0 && t.speed_incr == 0 && t.speed_wiggle == 0;
-    if (p.falls_) {
-      p.vx_ = p.speed_ * std::cos(rad(p.direction_));
-      p.vy_ = p.speed_ * std::sin(rad(p.direction_));
-    }
+    if (p.falls_) p.vx_ = p.speed_ * p.dir_cos_, p.vy_ = p.speed_ * p.dir_sin_;
     sys->particles.push_back(std::move(p));
   }
 }
@@ -204,13 +204,6 @@ void Particles::stream(int emitter, int type, int n) {
 }
 
 // The frame.
-
-void Particles::refresh_trig(Particle& p) {
-  if (p.trig_direction_ == p.direction_) return;
-  p.trig_direction_ = p.direction_;
-  p.dir_cos_ = std::cos(rad(p.direction_));
-  p.dir_sin_ = std::sin(rad(p.direction_));
-}
 
 void Particles::update(Random& random) {
   // Particles of one type mostly stand together, so its gravity's direction is worked out once.
@@ -235,14 +228,13 @@ void Particles::update(Random& random) {
         if (t.speed_incr < 0 && p.speed_ >= 0 && s < 0) s = 0;
         p.speed_ = s;
         if (t.gravity != 0) {
-          refresh_trig(p);
           double vx = p.speed_ * p.dir_cos_ + t.gravity * gravity_cos;
-          double vy = -p.speed_ * p.dir_sin_ - t.gravity * gravity_sin;
+          double vy = p.speed_ * p.dir_sin_ + t.gravity * gravity_sin;
           p.speed_ = std::hypot(vx, vy);
-          if (p.speed_ != 0) p.direction_ = std::atan2(-vy, vx) * 180.0 / std::numbers::pi;
+          // A particle brought to a stand keeps its direction.
+          if (p.speed_ != 0) p.dir_cos_ = vx / p.speed_, p.dir_sin_ = vy / p.speed_, p.turned_ = true;
         }
         double dist = p.speed_ + wobble(t.speed_wiggle, random);
-        refresh_trig(p);
         p.x += dist * p.dir_cos_;
         p.y -= dist * p.dir_sin_;
       }
