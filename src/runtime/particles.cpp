@@ -265,15 +265,26 @@ void Particles::draw(int system, Draw& draw) const {
     for (size_t i = 0; i < names.size(); ++i) names[i] = kParticleShapeSprites[i];
     return names;
   }();
+  // Particles of one type mostly stand together: the run's name is copied into the record once.
+  const ParticleType* run_of = nullptr;
+  std::string_view run_name;
   for (const Particle& p : particles(system)) {
     const ParticleType& t = *p.type;
     bool has_sprite = !t.sprite.empty();
     double size = std::max(0.0, p.size + p.size_wobble);
+    auto [i, w] = life_step(p);
+    const double frame = has_sprite && t.animated ? p.age : 0;
+    if (run_of == &t) {
+      draw.sprite_of_kept_name(run_name, frame, p.x, p.y, size * t.xscale, size * t.yscale,
+                               p.angle, blend_colour(t, i, w), blend_alpha(t, i, w));
+      continue;
+    }
     draw.set_additive(t.blend == ParticleBlend::additive);
     const std::string& name = has_sprite ? t.sprite : shape_names[static_cast<size_t>(t.shape)];
-    auto [i, w] = life_step(p);
-    draw.sprite(name, has_sprite && t.animated ? p.age : 0, p.x, p.y, size * t.xscale,
-                size * t.yscale, p.angle, blend_colour(t, i, w), blend_alpha(t, i, w));
+    draw.sprite(name, frame, p.x, p.y, size * t.xscale, size * t.yscale, p.angle,
+                blend_colour(t, i, w), blend_alpha(t, i, w));
+    run_of = &t;
+    run_name = draw.record().calls.back().name;
   }
   draw.set_additive(false);
 }
