@@ -225,7 +225,13 @@ bool is_complete_save(const std::string& text) {
   return true;
 }
 
-bool save(Game& game) { return game.rt.files().write_atomic(game.save_path(kSaveFile), save_text(game.gs)); }
+namespace {
+bool write_whole(Game& game, const char* name, Flush flush) {
+  return game.rt.files().write_atomic(game.save_path(name), save_text(game.gs), flush);
+}
+}  // namespace
+
+bool save(Game& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
 
 // The temporary file is only read back and checked whole before the copy, which is flushed, so
 // it is written as the autosave writes it.
