@@ -48,8 +48,10 @@ void AutosaveCycle::save_and_load(Game& game) {
 
 bool AutosaveCycle::load_temp_copy(Game& game) {
   find_paths(game);
-  buffersave_.loaded =
-      game.rt.files().read_into(temp_path_, buffersave_.bytes) && is_complete_save(buffersave_.bytes);
+  // The file is rewritten in place, so only bytes that are exactly the text just written count:
+  // a complete save with a stale tail behind it would parse as complete too.
+  buffersave_.loaded = game.rt.files().read_into(temp_path_, buffersave_.bytes) &&
+                       buffersave_.bytes == text_ && is_complete_save(buffersave_.bytes);
   return holds_copy();
 }
 

@@ -163,6 +163,7 @@ struct Faults {
   bool temp_write_fails = false;   // the disk is full: the write reports failure
   bool temp_write_short = false;   // the disk says yes but keeps only part of the file
   bool temp_write_empty = false;   // the disk says yes and keeps nothing
+  bool temp_write_stale = false;   // the disk keeps an older file's tail behind the new text
   bool temp_read_short = false;    // reading the temporary file back stops half way
 };
 
@@ -174,6 +175,7 @@ class FlakyFiles : public FileSystem {
     if (f_->temp_write_fails) return false;
     if (f_->temp_write_short) return FileSystem::write_in_place(path, bytes.substr(0, bytes.size() / 2));
     if (f_->temp_write_empty) return FileSystem::write_in_place(path, "");
+    if (f_->temp_write_stale) return FileSystem::write_in_place(path, std::string(bytes) + std::string(bytes));
     return FileSystem::write_in_place(path, bytes);
   }
   bool read_into(const std::string& path, std::string& out) const override {
@@ -237,6 +239,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
       {"temporary write fails", {.temp_write_fails = true}},
       {"temporary write kept short", {.temp_write_short = true}},
       {"temporary write kept empty", {.temp_write_empty = true}},
+      {"temporary write with a stale complete tail", {.temp_write_stale = true}},
       {"temporary read stops short", {.temp_read_short = true}},
   };
   for (const auto& [name, faults] : cases) {
@@ -254,7 +257,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
     *f = faults;
     Writes w = run_stamped(t, "main", 320);
     bool faulty = faults.temp_write_fails || faults.temp_write_short || faults.temp_write_empty ||
-                  faults.temp_read_short;
+                  faults.temp_write_stale || faults.temp_read_short;
     if (faulty) {
       EXPECT_TRUE(w.save.empty());
       EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
