@@ -33,7 +33,6 @@ ParticleType sanitized(ParticleType t) {
 }
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
-  if (a == b) return a;  // what the blend gives, without it
   // The value lies in 0..255, where adding a half and cutting rounds as lround does.
   return static_cast<std::uint8_t>(a + (b - a) * t + 0.5);
 }
@@ -45,7 +44,7 @@ std::pair<int, double> life_step(const Particle& p) {
   return t < 0.5 ? std::pair{0, t * 2} : std::pair{1, t * 2 - 1};
 }
 
-Colour blend_colour(const ParticleType& type, int i, double w) {
+[[gnu::always_inline]] inline Colour blend_colour(const ParticleType& type, int i, double w) {
   const Colour& a = type.colours[i];
   const Colour& b = type.colours[i + 1];
   return {mix(a.r, b.r, w), mix(a.g, b.g, w), mix(a.b, b.b, w)};
