@@ -1,6 +1,9 @@
 #include "display/plain_text.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 
@@ -43,7 +46,42 @@ std::string two_digits(double part) {
 
 }  // namespace
 
+namespace {
+
+std::string compose_plain_text(double value);
+
+// The screens show the same few amounts frame after frame: the last texts are kept by the
+// value's bits, one slot each, and a text too long for its slot is simply made again.
+struct RecentTexts {
+  static constexpr int kSlots = 64;
+  struct Slot {
+    std::uint64_t bits = 0;
+    std::uint8_t size = 0;  // 0: empty, as no text is empty
+    char text[23];
+  };
+  std::array<Slot, kSlots> slots{};
+};
+
+}  // namespace
+
 std::string plain_text(double value) {
+  thread_local RecentTexts recent;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  RecentTexts::Slot& slot = recent.slots[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+  if (slot.size != 0 && slot.bits == bits) return std::string(slot.text, slot.size);
+  std::string text = compose_plain_text(value);
+  if (!text.empty() && text.size() <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.size = static_cast<std::uint8_t>(text.size());
+    std::memcpy(slot.text, text.data(), text.size());
+  }
+  return text;
+}
+
+namespace {
+
+std::string compose_plain_text(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
   if (value == 0) return "0";  // also -0
@@ -65,6 +103,8 @@ std::string plain_text(double value) {
   }
   return text;
 }
+
+}  // namespace
 
 std::string format_hms(double seconds) {
   if (!std::isfinite(seconds) || seconds <= 0) return "00:00:00";

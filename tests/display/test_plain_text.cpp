@@ -47,6 +47,11 @@ TEST(PlainText, CutsToTwoDecimalsWithoutTrailingZeros) {
   };
   for (const auto& c : cases) EXPECT_EQ(plain_text(c.value), c.text) << c.value;
   EXPECT_EQ(plain_text(std::nan("")), "nan");
+  // Asked again, after thousands of other values have taken and retaken the kept texts: the
+  // same texts, -0 no different from 0.
+  for (int i = 0; i < 5000; ++i) plain_text(i * 0.37);
+  for (const auto& c : cases) EXPECT_EQ(plain_text(c.value), c.text) << c.value;
+  for (int i = 0; i < 5000; ++i) ASSERT_EQ(plain_text(i), std::to_string(i));
 }
 
 TEST(PlainText, HugeWholeValuesPrintTheirShortestDigits) {
