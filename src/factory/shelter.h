@@ -213,7 +213,10 @@ class Bucket : public GameEntity {
 template <class Payout>
 class BucketOf : public Bucket {
  protected:
-  PayoutText& make_payout() override { return rt().create<Payout>(x, y); }
+  PayoutText& make_payout() override {
+    Runtime& r = rt();
+    return r.create<Payout>(x, y);
+  }
 };
 class bucket_ukko : public BucketOf<bucket_text_1> { FV_KIND(bucket_ukko) };
 class bucket_h1 : public BucketOf<bucket_text_2> { FV_KIND(bucket_h1) };
