@@ -25,6 +25,10 @@ class MemoryFiles : public FileSystem {
     files[path] = std::string(bytes);
     return true;
   }
+  bool write_in_place(const std::string& path, std::string_view bytes) override {
+    files[path] = std::string(bytes);
+    return true;
+  }
   bool exists(const std::string& path) const override { return files.count(path) != 0; }
 };
 

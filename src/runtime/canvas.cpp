@@ -53,15 +53,8 @@ void Draw::begin_frame() {
 
 void Draw::sprite(std::string_view name, double frame, double x, double y, double xscale,
                   double yscale, double angle, Colour blend, double alpha) {
-  DrawCall& c = record_.calls.emplace_back();
-  c.kind = DrawCall::Kind::sprite;
-  c.name = record_.texts.keep(name);
-  c.frame = frame;
-  c.x = x, c.y = y;
-  c.xscale = xscale, c.yscale = yscale, c.angle = angle;
-  c.colours[0] = blend;
-  c.alpha = alpha;
-  c.additive = state.additive;
+  record_.calls.emplace_back(record_.texts.keep(name), frame, x, y, xscale, yscale, angle, blend,
+                             alpha, state.additive);
 }
 
 DrawCall& Draw::text_call(double x, double y, std::string_view t) {

@@ -30,6 +30,11 @@ struct DrawCall {
   // Provided, so that a call made in place in the record is set up by the initializers below
   // alone rather than zeroed whole first.
   DrawCall() {}  // NOLINT(modernize-use-equals-default)
+  // A sprite call, each field written once.
+  DrawCall(std::string_view sprite, double frame, double x, double y, double xscale, double yscale,
+           double angle, Colour blend, double alpha, bool additive)
+      : name(sprite), frame(frame), x(x), y(y), xscale(xscale), yscale(yscale), angle(angle),
+        additive(additive), colours{blend, c_white, c_white, c_white}, alpha(alpha) {}
   enum class Kind { sprite, text, rect, line } kind = Kind::sprite;
   // Sprite name, or the text, and the font: bytes the frame record holds until its next frame
   // begins (copy them to keep them longer).
@@ -121,6 +126,13 @@ class Draw {
 
   void sprite(std::string_view name, double frame, double x, double y, double xscale = 1,
               double yscale = 1, double angle = 0, Colour blend = c_white, double alpha = 1);
+  // The same, with a name this frame's record already holds (a call's name from this frame),
+  // so nothing is copied: for runs of many sprites of one name.
+  void sprite_of_kept_name(std::string_view kept, double frame, double x, double y, double xscale,
+                           double yscale, double angle, Colour blend, double alpha) {
+    record_.calls.emplace_back(kept, frame, x, y, xscale, yscale, angle, blend, alpha,
+                               state.additive);
+  }
   void text(double x, double y, std::string_view t);
   void text_transformed(double x, double y, std::string_view t, double xscale, double yscale,
                         double angle);

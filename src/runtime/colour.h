@@ -3,7 +3,8 @@
 
 namespace fv {
 
-struct Colour {
+// Aligned to four bytes, so that a colour moves as one word.
+struct alignas(4) Colour {
   std::uint8_t r = 255, g = 255, b = 255;
   friend bool operator==(const Colour&, const Colour&) = default;
 };

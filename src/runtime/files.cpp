@@ -51,6 +51,19 @@ bool FileSystem::exists(const std::string& path) const {
 long FileSystem::write_some(int fd, const char* data, unsigned long n) { return ::write(fd, data, n); }
 int FileSystem::sync(int fd) { return ::fsync(fd); }
 
+bool FileSystem::write_all(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    long n = write_some(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    // 0 bytes written for a non-empty request is a full disk too.
+    if (n <= 0) return false;
+    p += n, left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
 namespace {
 
 std::string parent_dir(const std::string& path) {
@@ -69,16 +82,7 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   tmp.assign(path).append(".tmp");
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (ok && left > 0) {
-    long n = write_some(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    // 0 bytes written for a non-empty request is a full disk too.
-    if (n <= 0) ok = false;
-    else p += n, left -= static_cast<size_t>(n);
-  }
+  bool ok = write_all(fd, bytes);
   if (flush == Flush::to_disk) ok = ok && sync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
@@ -93,6 +97,18 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
     ::close(dfd);
   }
   return true;
+}
+
+bool FileSystem::write_in_place(const std::string& path, std::string_view bytes) {
+  // No O_TRUNC: ext4 starts writing back a file truncated to nothing, as it does one renamed
+  // over. Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below
+  // (the flag means nothing to a regular file).
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return false;
+  struct stat st{};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ok = ok && write_all(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  return (::close(fd) == 0) && ok;
 }
 
 std::optional<ByteBuffer> buffer_load(const FileSystem& fs, const std::string& path) {

@@ -1,8 +1,8 @@
 #pragma once
-// Whole files. Every write replaces its target whole or not at all: the bytes go to a sibling
+// Whole files. `write_atomic` replaces its target whole or not at all: the bytes go to a sibling
 // file that is flushed to disk and then renamed over the target, so a crash at any moment leaves
 // either the old file or the new one. A file that is only ever read back and checked before use
-// may skip the flush: a crash can then leave it empty or short, never half replaced.
+// may skip that: `write_in_place` overwrites it where it stands.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +21,19 @@ class FileSystem {
   virtual bool read_into(const std::string& path, std::string& out) const;
   // False when the file could not be written; the old file then stays as it was.
   virtual bool write_atomic(const std::string& path, std::string_view bytes, Flush flush = Flush::to_disk);
+  // Overwrites the file where it stands, with no sibling, rename or flush, which spares the disk
+  // its write-back. A write cut short leaves a short or mixed file, so use it only for a file that
+  // its own writer reads back and checks and nobody else reads. Refuses what is no regular file.
+  virtual bool write_in_place(const std::string& path, std::string_view bytes);
   virtual bool exists(const std::string& path) const;
 
  protected:
-  // The system calls under write_atomic; a test overrides them to play a full or failing disk.
+  // The system calls under both writes; a test overrides them to play a full or failing disk.
   virtual long write_some(int fd, const char* data, unsigned long n);
   virtual int sync(int fd);
+
+ private:
+  bool write_all(int fd, std::string_view bytes);
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

@@ -33,7 +33,6 @@ ParticleType sanitized(ParticleType t) {
 }
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
-  if (a == b) return a;  // what the blend gives, without it
   // The value lies in 0..255, where adding a half and cutting rounds as lround does.
   return static_cast<std::uint8_t>(a + (b - a) * t + 0.5);
 }
@@ -45,7 +44,7 @@ std::pair<int, double> life_step(const Particle& p) {
   return t < 0.5 ? std::pair{0, t * 2} : std::pair{1, t * 2 - 1};
 }
 
-Colour blend_colour(const ParticleType& type, int i, double w) {
+[[gnu::always_inline]] inline Colour blend_colour(const ParticleType& type, int i, double w) {
   const Colour& a = type.colours[i];
   const Colour& b = type.colours[i + 1];
   return {mix(a.r, b.r, w), mix(a.g, b.g, w), mix(a.b, b.b, w)};
@@ -72,8 +71,9 @@ double Particle::alpha() const {
 double Particle::speed() const { return falls_ ? std::hypot(vx_, vy_) : speed_; }
 
 double Particle::direction() const {
-  if (!falls_ || (vx_ == 0 && vy_ == 0)) return direction_;
-  return std::atan2(vy_, vx_) * 180.0 / std::numbers::pi;
+  if (falls_ && (vx_ != 0 || vy_ != 0)) return std::atan2(vy_, vx_) * 180.0 / std::numbers::pi;
+  if (turned_) return std::atan2(dir_sin_, dir_cos_) * 180.0 / std::numbers::pi;
+  return direction_;
 }
 
 // Systems.
@@ -180,11 +180,10 @@ void Particles::emit(const Emitter& em, const std::shared_ptr<const ParticleType
     } else {
       p.direction_ = std::fmod(random.random_range(t.direction_min, t.direction_max + 360), 360.0);
     }
+    p.dir_cos_ = std::cos(rad(p.direction_));
+    p.dir_sin_ = std::sin(rad(p.direction_));
     p.falls_ = t.gravity != 0 && t.speed_incr == 0 && t.speed_wiggle == 0;
-    if (p.falls_) {
-      p.vx_ = p.speed_ * std::cos(rad(p.direction_));
-      p.vy_ = p.speed_ * std::sin(rad(p.direction_));
-    }
+    if (p.falls_) p.vx_ = p.speed_ * p.dir_cos_, p.vy_ = p.speed_ * p.dir_sin_;
     sys->particles.push_back(std::move(p));
   }
 }
@@ -204,13 +203,6 @@ void Particles::stream(int emitter, int type, int n) {
 }
 
 // The frame.
-
-void Particles::refresh_trig(Particle& p) {
-  if (p.trig_direction_ == p.direction_) return;
-  p.trig_direction_ = p.direction_;
-  p.dir_cos_ = std::cos(rad(p.direction_));
-  p.dir_sin_ = std::sin(rad(p.direction_));
-}
 
 void Particles::update(Random& random) {
   // Particles of one type mostly stand together, so its gravity's direction is worked out once.
@@ -235,14 +227,13 @@ void Particles::update(Random& random) {
         if (t.speed_incr < 0 && p.speed_ >= 0 && s < 0) s = 0;
         p.speed_ = s;
         if (t.gravity != 0) {
-          refresh_trig(p);
           double vx = p.speed_ * p.dir_cos_ + t.gravity * gravity_cos;
-          double vy = -p.speed_ * p.dir_sin_ - t.gravity * gravity_sin;
+          double vy = p.speed_ * p.dir_sin_ + t.gravity * gravity_sin;
           p.speed_ = std::hypot(vx, vy);
-          if (p.speed_ != 0) p.direction_ = std::atan2(-vy, vx) * 180.0 / std::numbers::pi;
+          // A particle brought to a stand keeps its direction.
+          if (p.speed_ != 0) p.dir_cos_ = vx / p.speed_, p.dir_sin_ = vy / p.speed_, p.turned_ = true;
         }
         double dist = p.speed_ + wobble(t.speed_wiggle, random);
-        refresh_trig(p);
         p.x += dist * p.dir_cos_;
         p.y -= dist * p.dir_sin_;
       }
@@ -273,15 +264,26 @@ void Particles::draw(int system, Draw& draw) const {
     for (size_t i = 0; i < names.size(); ++i) names[i] = kParticleShapeSprites[i];
     return names;
   }();
+  // Particles of one type mostly stand together: the run's name is copied into the record once.
+  const ParticleType* run_of = nullptr;
+  std::string_view run_name;
   for (const Particle& p : particles(system)) {
     const ParticleType& t = *p.type;
     bool has_sprite = !t.sprite.empty();
     double size = std::max(0.0, p.size + p.size_wobble);
+    auto [i, w] = life_step(p);
+    const double frame = has_sprite && t.animated ? p.age : 0;
+    if (run_of == &t) {
+      draw.sprite_of_kept_name(run_name, frame, p.x, p.y, size * t.xscale, size * t.yscale,
+                               p.angle, blend_colour(t, i, w), blend_alpha(t, i, w));
+      continue;
+    }
     draw.set_additive(t.blend == ParticleBlend::additive);
     const std::string& name = has_sprite ? t.sprite : shape_names[static_cast<size_t>(t.shape)];
-    auto [i, w] = life_step(p);
-    draw.sprite(name, has_sprite && t.animated ? p.age : 0, p.x, p.y, size * t.xscale,
-                size * t.yscale, p.angle, blend_colour(t, i, w), blend_alpha(t, i, w));
+    draw.sprite(name, frame, p.x, p.y, size * t.xscale, size * t.yscale, p.angle,
+                blend_colour(t, i, w), blend_alpha(t, i, w));
+    run_of = &t;
+    run_name = draw.record().calls.back().name;
   }
   draw.set_additive(false);
 }

@@ -69,14 +69,14 @@ struct Particle {
 
  private:
   friend class Particles;
-  // Most particles move by speed and direction. One that only falls (gravity, with neither a
-  // change of speed nor a wiggle) keeps its velocity as a vector, x right and y up, so that its
-  // frame needs no trigonometry; its speed and direction are worked out when asked.
-  bool falls_ = false;
+  // Speed and direction, with the direction's cosine and sine worked out at birth. Gravity turns
+  // a particle by adding to its velocity as a vector; from then on the direction is that unit
+  // vector alone, so no frame needs an angle. A particle that only falls (gravity, with neither
+  // a change of speed nor a wiggle) keeps its velocity itself as the vector.
+  bool falls_ = false, turned_ = false;
   double speed_ = 0, direction_ = 0;
-  double vx_ = 0, vy_ = 0;
-  // The direction's cosine and sine, kept while the direction stays (most particles fly straight).
-  double trig_direction_ = std::numeric_limits<double>::quiet_NaN(), dir_cos_ = 1, dir_sin_ = 0;
+  double dir_cos_ = 1, dir_sin_ = 0;
+  double vx_ = 0, vy_ = 0;  // x right, y up
 };
 
 class Particles {
@@ -133,7 +133,6 @@ class Particles {
     double left = 0, right = 0, top = 0, bottom = 0;
     int stream_type = 0, stream_count = 0;
   };
-  static void refresh_trig(Particle& p);
   void emit(const Emitter& em, const std::shared_ptr<const ParticleType>& type, int n, Random& random);
   System* find_system(int system);
 

@@ -3,23 +3,30 @@
 namespace fv {
 
 void SpriteCatalog::add(const std::string& name, const SpriteInfo& info, Painter painter) {
-  entries_[name] = Entry{info, std::move(painter)};
+  auto [it, added] = entries_.insert_or_assign(name, Entry{info, std::move(painter)});
+  // The map's key stays where it is for as long as the entry does.
+  if (added) by_name_.emplace(std::string_view(it->first), &it->second);
+}
+
+const SpriteCatalog::Entry* SpriteCatalog::entry(std::string_view name) const {
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : it->second;
 }
 
 const SpriteInfo* SpriteCatalog::find(std::string_view name) const {
-  auto it = entries_.find(name);
-  return it == entries_.end() ? nullptr : &it->second.info;
+  const Entry* e = entry(name);
+  return e ? &e->info : nullptr;
 }
 
 bool SpriteCatalog::has_painter(std::string_view name) const {
-  auto it = entries_.find(name);
-  return it != entries_.end() && static_cast<bool>(it->second.painter);
+  const Entry* e = entry(name);
+  return e && static_cast<bool>(e->painter);
 }
 
 Image SpriteCatalog::paint(std::string_view name, int frame) const {
-  auto it = entries_.find(name);
-  if (it == entries_.end() || !it->second.painter) return {};
-  return it->second.painter(frame);
+  const Entry* e = entry(name);
+  if (!e || !e->painter) return {};
+  return e->painter(frame);
 }
 
 std::vector<std::string> SpriteCatalog::names() const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fv {
@@ -27,6 +28,10 @@ struct Image {
 class SpriteCatalog {
  public:
   using Painter = std::function<Image(int frame)>;
+  SpriteCatalog() = default;
+  // The index views the map's keys: a copy would view another catalogue's.
+  SpriteCatalog(const SpriteCatalog&) = delete;
+  SpriteCatalog& operator=(const SpriteCatalog&) = delete;
 
   void add(const std::string& name, const SpriteInfo& info, Painter painter = {});
   const SpriteInfo* find(std::string_view name) const;
@@ -40,7 +45,10 @@ class SpriteCatalog {
     SpriteInfo info;
     Painter painter;
   };
-  std::map<std::string, Entry, std::less<>> entries_;
+  std::map<std::string, Entry, std::less<>> entries_;  // in name order, for names()
+  // The same entries by hash: the frame looks sprites up by name many times.
+  std::unordered_map<std::string_view, const Entry*> by_name_;
+  const Entry* entry(std::string_view name) const;
 };
 
 }  // namespace fv

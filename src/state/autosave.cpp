@@ -36,9 +36,10 @@ void AutosaveCycle::find_paths(Game& game) {
 void AutosaveCycle::save_and_load(Game& game) {
   find_paths(game);
   append_save_text(game.gs, text_);
-  // A temporary file that failed to write may still hold an older state: never take it. It is
-  // read back and checked whole before the copy, which is flushed, so it needs no flush itself.
-  if (!game.rt.files().write_atomic(temp_path_, text_, Flush::none)) {
+  // A temporary file that failed to write may hold an older or a torn state: never take it. It
+  // is read back and checked whole before the copy, which is flushed and renamed, and nothing
+  // else reads it, so it is simply overwritten where it stands.
+  if (!game.rt.files().write_in_place(temp_path_, text_)) {
     release();
     return;
   }
@@ -47,8 +48,10 @@ void AutosaveCycle::save_and_load(Game& game) {
 
 bool AutosaveCycle::load_temp_copy(Game& game) {
   find_paths(game);
-  buffersave_.loaded =
-      game.rt.files().read_into(temp_path_, buffersave_.bytes) && is_complete_save(buffersave_.bytes);
+  // The file is rewritten in place, so only bytes that are exactly the text just written count:
+  // a complete save with a stale tail behind it would parse as complete too.
+  buffersave_.loaded = game.rt.files().read_into(temp_path_, buffersave_.bytes) &&
+                       buffersave_.bytes == text_ && is_complete_save(buffersave_.bytes);
   return holds_copy();
 }
 

@@ -233,7 +233,10 @@ bool write_whole(Game& game, const char* name, Flush flush) {
 
 bool save(Game& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
 
-// The temporary file is only read back and checked whole before the copy, which is flushed.
-bool savetemp(Game& game) { return write_whole(game, kTempSaveFile, Flush::none); }
+// The temporary file is only read back and checked whole before the copy, which is flushed, so
+// it is written as the autosave writes it.
+bool savetemp(Game& game) {
+  return game.rt.files().write_in_place(game.save_path(kTempSaveFile), save_text(game.gs));
+}
 
 }  // namespace fv

@@ -1,5 +1,6 @@
 // Ini files and whole-file writes: exact names, bit-identical reals in any locale, garbage read
 // as defaults, and files replaced whole or not at all (a full disk, a writer killed mid-write).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -265,6 +267,73 @@ TEST(Files, AFailedWriteLeavesTheOldFileUntouched) {
     EXPECT_EQ(ini.close(), c.ok) << int(c.fault);
     EXPECT_EQ(disk2.read(path).value(), c.ok ? "[global]\nmoney=\"2\"\n" : old_text) << int(c.fault);
   }
+}
+
+TEST(Files, WritingInPlaceLeavesExactlyTheNewBytesInTheSameFile) {
+  const std::string longer(600, 'o'), shorter = "[global]\nmoney=\"2\"\n";
+  const std::string binary("a\0b\nc\r\n\xff", 8);
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // none: no file yet
+    std::string after;
+  };
+  for (const Case& c : {Case{"longer to shorter", longer, shorter}, Case{"shorter to longer", shorter, longer},
+                        Case{"to nothing", shorter, ""}, Case{"bytes", longer, binary},
+                        Case{"a new file", std::nullopt, shorter}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("saves1temp.ini");
+    struct stat before{}, after{};
+    if (c.before) {
+      write_raw(path, *c.before);
+      ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    }
+    FileSystem fs;
+    ASSERT_TRUE(fs.write_in_place(path, c.after));
+    EXPECT_EQ(fs.read(path).value(), c.after);
+    EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"saves1temp.ini"});  // no sibling
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    if (c.before) {
+      EXPECT_EQ(after.st_ino, before.st_ino);  // overwritten, not replaced
+    }
+  }
+}
+
+TEST(Files, AFailedWriteInPlaceReportsItAndNeverWaitsForTheDisk) {
+  using Fault = FaultyDisk::Fault;
+  const std::string new_text(30000, 'n');
+  for (auto [fault, ok] : {std::pair{Fault::none, true}, {Fault::short_writes, true}, {Fault::sync_fails, true},
+                           {Fault::full_at_once, false}, {Fault::full_midway, false}, {Fault::zero_bytes, false}}) {
+    TempDir dir;
+    const std::string path = dir.file("saves1temp.ini");
+    write_raw(path, "[global]\nmoney=\"1\"\n");
+    FaultyDisk disk(fault);
+    EXPECT_EQ(disk.write_in_place(path, new_text), ok) << int(fault);
+    if (ok) {
+      EXPECT_EQ(disk.read(path).value(), new_text) << int(fault);
+    }
+  }
+}
+
+TEST(Files, WritingInPlaceRefusesWhatIsNoFileWithoutHanging) {
+  TempDir dir;
+  FileSystem fs;
+  ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(dir.file("read_pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/null", dir.file("device").c_str()), 0);
+  // A pipe that someone reads: opening it succeeds, so only the check of the file type stops it.
+  const int reader = ::open(dir.file("read_pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const char* name : {"folder", "pipe", "read_pipe", "device", "no/such/folder.ini"})
+    EXPECT_FALSE(fs.write_in_place(dir.file(name), "x")) << name;
+  char c;
+  EXPECT_LE(::read(reader, &c, 1), 0);  // nothing went down the pipe
+  ::close(reader);
+  EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"device", "folder", "pipe", "read_pipe"}));
+  struct stat st{};
+  ASSERT_EQ(::lstat(dir.file("pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(Files, ReadsAndBuffers) {

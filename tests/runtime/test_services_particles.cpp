@@ -190,6 +190,9 @@ TEST(Particles, Motion) {
       {"stops at 0", [](ParticleType& t) { t.speed_min = t.speed_max = 1, t.speed_incr = -0.75; }, 3, 0.25, 0, 0},
       {"falls", [](ParticleType& t) { t.gravity = 0.5; }, 3, 0, 3, 1.5},
       {"gravity sideways", [](ParticleType& t) { t.gravity = 1, t.gravity_direction = 0; }, 2, 3, 0, 2},
+      // Slowing as it falls: the speed changes before gravity turns it, each frame.
+      {"slows while it falls", [](ParticleType& t) { t.speed_min = t.speed_max = 2, t.speed_incr = -1, t.gravity = 1; }, 2,
+       1 + (1 - 1 / std::sqrt(2.0)), 2 + (1 - 1 / std::sqrt(2.0)), 1.3256542961423672},
       {"diagonal", [s2](ParticleType& t) { t.speed_min = t.speed_max = s2, t.direction_min = t.direction_max = 315; }, 2, 2, 2, s2},
   };
   for (const Case& c : cases) {

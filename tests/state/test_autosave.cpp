@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <thread>
@@ -162,18 +163,20 @@ struct Faults {
   bool temp_write_fails = false;   // the disk is full: the write reports failure
   bool temp_write_short = false;   // the disk says yes but keeps only part of the file
   bool temp_write_empty = false;   // the disk says yes and keeps nothing
+  bool temp_write_stale = false;   // the disk keeps an older file's tail behind the new text
   bool temp_read_short = false;    // reading the temporary file back stops half way
 };
 
 class FlakyFiles : public FileSystem {
  public:
   explicit FlakyFiles(std::shared_ptr<Faults> f) : f_(std::move(f)) {}
-  bool write_atomic(const std::string& path, std::string_view bytes, Flush flush) override {
-    if (!is_temp(path)) return FileSystem::write_atomic(path, bytes, flush);
+  bool write_in_place(const std::string& path, std::string_view bytes) override {
+    if (!is_temp(path)) return FileSystem::write_in_place(path, bytes);
     if (f_->temp_write_fails) return false;
-    if (f_->temp_write_short) return FileSystem::write_atomic(path, bytes.substr(0, bytes.size() / 2), flush);
-    if (f_->temp_write_empty) return FileSystem::write_atomic(path, "", flush);
-    return FileSystem::write_atomic(path, bytes, flush);
+    if (f_->temp_write_short) return FileSystem::write_in_place(path, bytes.substr(0, bytes.size() / 2));
+    if (f_->temp_write_empty) return FileSystem::write_in_place(path, "");
+    if (f_->temp_write_stale) return FileSystem::write_in_place(path, std::string(bytes) + std::string(bytes));
+    return FileSystem::write_in_place(path, bytes);
   }
   bool read_into(const std::string& path, std::string& out) const override {
     const bool ok = FileSystem::read_into(path, out);
@@ -186,41 +189,48 @@ class FlakyFiles : public FileSystem {
   std::shared_ptr<Faults> f_;
 };
 
-// Records how each file was written: the temporary file is checked whole before the copy, so
-// only the copy and `save` wait for the disk.
+// Every write and every flush, by the name of the file they reach.
+struct DiskLog {
+  std::vector<std::string> in_place, atomic, synced;
+};
+
 class FlushLog : public FileSystem {
  public:
-  explicit FlushLog(std::shared_ptr<std::vector<std::pair<std::string, Flush>>> log) : log_(std::move(log)) {}
+  explicit FlushLog(std::shared_ptr<DiskLog> log) : log_(std::move(log)) {}
+  bool write_in_place(const std::string& path, std::string_view bytes) override {
+    log_->in_place.push_back(name_of(path));
+    return FileSystem::write_in_place(path, bytes);
+  }
   bool write_atomic(const std::string& path, std::string_view bytes, Flush flush) override {
-    log_->push_back({path.substr(path.rfind('/') + 1), flush});
+    log_->atomic.push_back(name_of(path));
     return FileSystem::write_atomic(path, bytes, flush);
   }
 
+ protected:
+  int sync(int fd) override {
+    log_->synced.push_back(name_of(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd))));
+    return FileSystem::sync(fd);
+  }
+
  private:
-  std::shared_ptr<std::vector<std::pair<std::string, Flush>>> log_;
+  static std::string name_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+  std::shared_ptr<DiskLog> log_;
 };
 
+// The temporary file is checked whole before the copy, so only the copy and `save` wait for the
+// disk: each flushes its sibling file before the rename.
 TEST(Autosave, OnlyTheCopyAndTheSaveWaitForTheDisk) {
-  auto log = std::make_shared<std::vector<std::pair<std::string, Flush>>>();
+  auto log = std::make_shared<DiskLog>();
   TestGameOptions o;
   o.make_files = [log] { return std::make_unique<FlushLog>(log); };
   TestGame t(o);
   t.rt().goto_screen("main");
   t.run(151);
   ASSERT_TRUE(save(t.game()));
-  int temp = 0, copies = 0;
-  for (const auto& [file, flush] : *log) {
-    if (file == kTempSaveFile) {
-      ++temp;
-      EXPECT_EQ(flush, Flush::none);
-    }
-    if (file == kSaveFile) {
-      ++copies;
-      EXPECT_EQ(flush, Flush::to_disk);
-    }
-  }
-  EXPECT_EQ(temp, 3);    // frames 30, 90 and 150
-  EXPECT_EQ(copies, 2);  // the copy at 150 and the save
+  const std::string temp = kTempSaveFile, copy = kSaveFile, sibling = copy + ".tmp";
+  EXPECT_EQ(log->in_place, (std::vector{temp, temp, temp}));  // frames 30, 90 and 150
+  EXPECT_EQ(log->atomic, (std::vector{copy, copy}));          // the copy at 150 and the save
+  EXPECT_EQ(log->synced, (std::vector{sibling, sibling}));
 }
 
 TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
@@ -229,6 +239,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
       {"temporary write fails", {.temp_write_fails = true}},
       {"temporary write kept short", {.temp_write_short = true}},
       {"temporary write kept empty", {.temp_write_empty = true}},
+      {"temporary write with a stale complete tail", {.temp_write_stale = true}},
       {"temporary read stops short", {.temp_read_short = true}},
   };
   for (const auto& [name, faults] : cases) {
@@ -246,7 +257,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
     *f = faults;
     Writes w = run_stamped(t, "main", 320);
     bool faulty = faults.temp_write_fails || faults.temp_write_short || faults.temp_write_empty ||
-                  faults.temp_read_short;
+                  faults.temp_write_stale || faults.temp_read_short;
     if (faulty) {
       EXPECT_TRUE(w.save.empty());
       EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
