@@ -206,6 +206,7 @@ void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
   }
   fv::GameState& g = game.gs;
   const double before = g.drone_attacks;
+  fv::bench::AllocCount allocs;
   for (auto _ : state) {
     keep_standing(game);
     g.current_fogrim = 1e9;
@@ -213,6 +214,7 @@ void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
     game.rt.input().release(250, 200);
     game.rt.frame();
   }
+  allocs.report(state);
   if (g.drone_attacks - before < static_cast<double>(state.iterations()))
     state.SkipWithError("a frame went without a shot");
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());

@@ -1,5 +1,7 @@
 #include "battle/boss_banners.h"
 
+#include <string_view>
+
 #include "battle/enemy.h"
 #include "runtime/approx.h"
 
@@ -19,7 +21,7 @@ enum class Outline { diagonal, straight };
 
 // Four outline copies in one colour, then the text with a colour at each corner; top-aligned,
 // opaque, unrotated. Font and horizontal alignment are the caller's.
-void corner_text(Draw& d, double x, double y, const std::string& text, Colour outline,
+void corner_text(Draw& d, double x, double y, std::string_view text, Colour outline,
                  Outline shape, const Corners& c) {
   d.set_valign(VAlign::top);
   d.set_alpha(1);
@@ -32,7 +34,7 @@ void corner_text(Draw& d, double x, double y, const std::string& text, Colour ou
   d.text_colour(x, y, text, c.tl, c.tr, c.br, c.bl, 1);
 }
 
-void banner_text(Draw& d, double x, double y, const std::string& text, const Corners& c) {
+void banner_text(Draw& d, double x, double y, std::string_view text, const Corners& c) {
   d.set_font("boss_font");
   d.set_halign(HAlign::center);
   corner_text(d, x, y, text, c_black, Outline::diagonal, c);

@@ -289,7 +289,10 @@ void Hero::attack(enemy* nearest) {
   if (!melee_gate_open(may, up, moving == 1, gap, range)) return;
   // `ukko` counts one attack each time the gate opens; the helpers count each enemy struck.
   if (slot_ == 1) count_attack();
-  for (enemy* e : r.all<enemy>()) {
+  // A copy: a strike may drop coins and float texts while the sweep runs.
+  struck_.clear();
+  for (enemy* e : r.each<enemy>()) struck_.push_back(e);
+  for (enemy* e : struck_) {
     if (!melee_reaches(slot_, range, std::hypot(e->x - x, e->y - y))) continue;
     if (swing == 1) attack_anim_swing = 1;
     if (thrust == 1) attack_anim_thrust = 1;

@@ -6,6 +6,7 @@
 // nearest enemy and attacks on its own pace, falls at 0 hit points and revives on a timer with
 // a green flash.
 #include <optional>
+#include <vector>
 
 #include "battle/stat_model.h"
 #include "battle/unit_texts.h"
@@ -55,6 +56,7 @@ class Hero : public GameEntity, public UnitStats, public UnitTexts {
 
  private:
   int slot_;
+  std::vector<enemy*> struck_;  // the melee sweep's targets, kept with its room
 };
 
 class ukko : public Hero {

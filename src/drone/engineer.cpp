@@ -46,32 +46,41 @@ W* widget(const Runtime& rt) {
   return rt.first<W>();
 }
 
-std::string plus(double v, const std::string& tail) { return "+" + plain_text(v) + tail; }
+const std::string& plus(std::string& buf, double v, std::string_view tail) {
+  return compose(buf, {"+", plain_text(v), tail});
+}
+const std::string& plus_percent(std::string& buf, double v, int family) {
+  return compose(buf, {"+", plain_text(v), "% ", kFamilyBonusTexts[family]});
+}
+const std::string& level_rest(std::string& buf, double level, int slot) {
+  return compose(buf, {" LEVEL ", plain_text(level), " ", kSlotTexts[slot].kind});
+}
 
 // The rarity word in its colour, and the level and kind word right after it.
-void rarity_line(Draw& d, double x, double y, double rarity, double level, int slot) {
+void rarity_line(Draw& d, std::string& buf, double x, double y, double rarity, double level, int slot) {
   const int r = rarity_index(rarity);
   const std::string word = kRarityNames[r];
   text_plain(d, x, y, word, kRarityColours[r]);
-  text_plain(d, x + d.string_width(word), y,
-             " LEVEL " + plain_text(level) + " " + kSlotTexts[slot].kind, c_white);
+  text_plain(d, x + d.string_width(word), y, level_rest(buf, level, slot), c_white);
 }
 
 // The bonus lines of a part: primary and secondary, or NONE for the starting part.
-void bonus_lines(Draw& d, double x, double y, int slot, double id, double p1, double p2) {
+void bonus_lines(Draw& d, std::string& buf, double x, double y, int slot, double id, double p1, double p2) {
   const int f = name_family(id);
   if (f > 0) {
-    text_plain(d, x, y, plus(p1, kSlotTexts[slot].primary), light_green);
-    text_plain(d, x, y + kLineStep, plus(p2, std::string("% ") + kFamilyBonusTexts[f]), light_green);
+    text_plain(d, x, y, plus(buf, p1, kSlotTexts[slot].primary), light_green);
+    text_plain(d, x, y + kLineStep, plus_percent(buf, p2, f), light_green);
   } else {
     text_plain(d, x, y, "PRIMARY STAT: NONE", c_white);
     text_plain(d, x, y + kLineStep, "BONUS STAT: NONE", c_white);
   }
 }
 
-std::string skills_line(const GameState& g) {
-  return g.skill_bonus_drone > 0 ? "+ X" + plain_text(finite_cap(g.skill_bonus_drone / 100 + 1)) + " FROM SKILLS"
-                                 : "";
+const std::string& skills_line(std::string& buf, const GameState& g) {
+  if (g.skill_bonus_drone > 0)
+    return compose(buf, {"+ X", plain_text(finite_cap(g.skill_bonus_drone / 100 + 1)), " FROM SKILLS"});
+  buf.clear();
+  return buf;
 }
 
 int slot_of(double v) {
@@ -135,7 +144,7 @@ void engineer_draw_sprites::draw() {
                                         "arti_slot_rarity4",
                                         "arti_slot_rarity5",
                                         "arti_slot_rarity6"};
-  for (const EquippedIcon* icon : rt().all<EquippedIcon>()) {
+  for (const EquippedIcon* icon : rt().each<EquippedIcon>()) {
     d.sprite("drone_tausta", 0, icon->x, icon->y, 3, 3);
     d.sprite(kFrames[rarity_index(gs().drone_rarity_[icon->slot()])], 0, icon->x, icon->y, 3, 3);
   }
@@ -281,24 +290,26 @@ void engineer_controller::draw_workshop() {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
   d.set_alpha(1);
-  const std::string skills = skills_line(g);
+  const std::string& skills = skills_line(skills_, g);
   for (const EquippedIcon* icon : icons_) {
     const int s = icon->slot();
     const double x = icon->x + kLineX - kIconX, y = icon->y - 2 * kLineStep;
     draw_rarity_[s] = kRarityNames[rarity_index(g.drone_rarity_[s])];
     text_plain(d, x, y, part_name(g, s, g.drone_ID_[s]), light_orange);
-    rarity_line(d, x, y + kLineStep, g.drone_rarity_[s], g.drone_level_[s], s);
-    bonus_lines(d, x, y + 2 * kLineStep, s, g.drone_ID_[s], g.drone_power_1_[s], g.drone_power_2_[s]);
+    rarity_line(d, line_, x, y + kLineStep, g.drone_rarity_[s], g.drone_level_[s], s);
+    bonus_lines(d, line_, x, y + 2 * kLineStep, s, g.drone_ID_[s], g.drone_power_1_[s],
+                g.drone_power_2_[s]);
     if (!skills.empty()) text_plain(d, x, y + 4 * kLineStep, skills, light_green);
   }
   if (const scrap_icon* icon = widget<scrap_icon>(r)) {
     const double x = icon->x + 18, y = icon->y;
-    text_plain(d, x, y, "METAL SCRAPS:" + plain_text(g.scraps), c_white);
+    text_plain(d, x, y, compose(line_, {"METAL SCRAPS:", plain_text(g.scraps)}), c_white);
     text_plain(d, icon->x - 10, y + 14,
-               "DAILY SCRAPS LOOTED " + plain_text(g.scraps_collected) + "/" +
-                   plain_text(g.scraps_collected_max),
+               compose(line_, {"DAILY SCRAPS LOOTED ", plain_text(g.scraps_collected), "/",
+                               plain_text(g.scraps_collected_max)}),
                c_white);
-    text_plain(d, icon->x - 10, y + 25, "RESETS IN " + format_hms(g.timer_daily_scraps_cur), c_white);
+    text_plain(d, icon->x - 10, y + 25,
+               compose(line_, {"RESETS IN ", format_hms(g.timer_daily_scraps_cur)}), c_white);
     text_plain(d, icon->x - 10, y + 36, "SCRAPS DROPS FROM BOSSES AFTER STAGE 20", dark_orange);
   }
   if (const engineer_craft* b = widget<engineer_craft>(r)) {
@@ -337,19 +348,18 @@ void engineer_controller::draw_reveal() {
   auto centred_rarity = [&](double y, double rarity, double level) {
     const int r = rarity_index(rarity);
     const std::string word = kRarityNames[r];
-    const std::string rest = " LEVEL " + plain_text(level) + " " + kSlotTexts[slot].kind;
-    const double left = kRevealX - d.string_width(word + rest) / 2;
+    compose(line_, {word, " LEVEL ", plain_text(level), " ", kSlotTexts[slot].kind});
+    const double left = kRevealX - d.string_width(line_) / 2;
     d.set_halign(HAlign::left);
     text_plain(d, left, y, word, kRarityColours[r]);
-    text_plain(d, left + d.string_width(word), y, rest, c_white);
+    text_plain(d, left + d.string_width(word), y, std::string_view(line_).substr(word.size()), c_white);
     d.set_halign(HAlign::center);
   };
   auto centred_bonus = [&](double y, double id, double p1, double p2) {
     const int f = name_family(id);
     if (f > 0) {
-      text_plain(d, kRevealX, y, plus(p1, kSlotTexts[slot].primary), light_green);
-      text_plain(d, kRevealX, y + kLineStep, plus(p2, std::string("% ") + kFamilyBonusTexts[f]),
-                 light_green);
+      text_plain(d, kRevealX, y, plus(line_, p1, kSlotTexts[slot].primary), light_green);
+      text_plain(d, kRevealX, y + kLineStep, plus_percent(line_, p2, f), light_green);
     } else {
       text_plain(d, kRevealX, y, "PRIMARY STAT: NONE", c_white);
       text_plain(d, kRevealX, y + kLineStep, "BONUS STAT: NONE", c_white);
@@ -359,11 +369,10 @@ void engineer_controller::draw_reveal() {
   text_plain(d, kRevealX, kCraftedY + kLineStep, part_name(g, slot, new_ID), c_white);
   centred_rarity(kCraftedY + 2 * kLineStep, g.drone_rarity_[0], g.drone_level_[0]);
   // The pending part's secondary bonus is its own family's; a part that waits always has one.
-  text_plain(d, kRevealX, kCraftedY + 3 * kLineStep, plus(g.drone_power_1_[0], kSlotTexts[slot].primary),
-             light_green);
+  text_plain(d, kRevealX, kCraftedY + 3 * kLineStep,
+             plus(line_, g.drone_power_1_[0], kSlotTexts[slot].primary), light_green);
   text_plain(d, kRevealX, kCraftedY + 4 * kLineStep,
-             plus(g.drone_power_2_[0], std::string("% ") + kFamilyBonusTexts[name_family(g.drone_ID_[0])]),
-             light_green);
+             plus_percent(line_, g.drone_power_2_[0], name_family(g.drone_ID_[0])), light_green);
 
   text_plain(d, kRevealX, kEquippedY, "CURRENTLY EQUIPPED", light_orange);
   text_plain(d, kRevealX, kEquippedY + kLineStep, part_name(g, slot, g.drone_ID_[slot]), c_white);
@@ -380,7 +389,7 @@ void engineer_controller::draw_collection() {
   d.set_valign(VAlign::middle);
   const double sets[] = {0, g.drone_full_sets_1, g.drone_full_sets_2, g.drone_full_sets_3,
                          g.drone_full_sets_4, g.drone_full_sets_5};
-  const std::string skills = skills_line(g);
+  const std::string& skills = skills_line(skills_, g);
   for (const CollectionCell* c : cells_) {
     const int set = c->set(), slot = c->slot();
     const double count = g.drone_collected_[set][slot];
@@ -398,9 +407,10 @@ void engineer_controller::draw_collection() {
     const double x = c->x + 22, y = c->y - 16;
     const double S = g.drone_bonus_per_full_set;
     d.set_halign(HAlign::left);
-    text_plain(d, x, y, "FULL SETS " + plain_text(sets[set]), c_white);
-    text_plain(d, x, y + kLineStep, plain_text(S) + kSetTexts[set].per_set, light_green);
-    text_plain(d, x, y + 2 * kLineStep, "TOTAL BONUS " + plain_text(S * sets[set]) + "%", c_white);
+    text_plain(d, x, y, compose(line_, {"FULL SETS ", plain_text(sets[set])}), c_white);
+    text_plain(d, x, y + kLineStep, compose(line_, {plain_text(S), kSetTexts[set].per_set}), light_green);
+    text_plain(d, x, y + 2 * kLineStep,
+               compose(line_, {"TOTAL BONUS ", plain_text(S * sets[set]), "%"}), c_white);
     if (!skills.empty()) text_plain(d, x, y + 3 * kLineStep, skills, light_green);
   }
   if (const auto* b = widget<engineer_collection_back>(r)) button_caption(d, *b, "BACK TO", "WORKSHOP");

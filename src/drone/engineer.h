@@ -173,6 +173,8 @@ class engineer_controller : public GameEntity, public EngineerView {
   std::vector<EquippedIcon*> icons_;
   std::vector<ChoiceButton*> choices_;
   std::vector<CollectionCell*> cells_;
+  // Lines composed while drawing, kept so that a steady frame allocates nothing.
+  std::string line_, skills_;
 };
 
 // The widgets on the panel and then the controller, after the bottom menu whose panel they

@@ -107,8 +107,8 @@ void marketplace_controller::draw() {
   d.set_valign(VAlign::top);
   d.set_colour(c_white);
   d.text(180, vip->y + 23, "V.I.P Tier " + whole_text(g.VIP_tier));
-  draw_centred_small(d, 180, vip->y + 39,
-                     "vXP " + whole_text(g.vXP_cur) + "/" + whole_text(g.vXP_max) + " to next tier");
+  vxp_line_.assign("vXP ").append(whole_text(g.vXP_cur)).append("/").append(whole_text(g.vXP_max));
+  draw_centred_small(d, 180, vip->y + 39, vxp_line_.append(" to next tier"));
 }
 
 void place_market(ScreenDef& def) {

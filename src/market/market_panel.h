@@ -3,6 +3,7 @@
 // captions, riding the panel, and the player's V.I.P tier under the V.I.P button. Its controller
 // also raises the V.I.P tier, in every battle frame whether the tab is open or not.
 #include <array>
+#include <string>
 
 #include "game/game.h"
 #include "market/market_widgets.h"
@@ -63,6 +64,7 @@ class marketplace_controller : public GameEntity {
     PanelWidget* icon = nullptr;
   };
   std::array<Pair, 6> entries_{};  // in the order of kMarketEntries
+  std::string vxp_line_;           // kept, so that drawing it allocates nothing
 };
 
 // Puts the page's twelve widgets and its controller on the battle screen; after the bottom menu.

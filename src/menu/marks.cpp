@@ -54,7 +54,8 @@ bool NotificationMark::page_shown() const {
   if (!tab_shown(gs(), rule_.tab)) return false;
   if (!rule_.workshop_only) return true;
   // Without the hut's controller its view is the workshop it starts in.
-  const auto* hut = dynamic_cast<const EngineerView*>(rt().named("engineer_controller"));
+  static const std::string kHut = "engineer_controller";
+  const auto* hut = dynamic_cast<const EngineerView*>(rt().named(kHut));
   return !hut || approx_eq(hut->drone_collection, 0);
 }
 
@@ -63,7 +64,7 @@ void NotificationMark::step() {
   x = xorig;
   y = yorig;
   if (!page_shown()) return;
-  const Entity* w = rt().named(rule_.widget);
+  const Entity* w = rt().named(widget_);
   if (!w) return;
   // A page widget stands where the panel puts it this frame, whether or not its controller
   // has moved it yet.

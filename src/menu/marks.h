@@ -3,6 +3,8 @@
 // prestige worth making, unspent skill points, a free factory claim, scraps for a drone part.
 // A mark stands at its placed spot by the tab bar, and over the page's button that leads to the
 // waiting thing while that page is shown. Marks only show; they take no input.
+#include <string>
+
 #include "game/game.h"
 
 namespace fv {
@@ -24,7 +26,7 @@ struct MarkRule {
 
 class NotificationMark : public GameEntity {
  public:
-  explicit NotificationMark(const MarkRule& rule) : rule_(rule) {}
+  explicit NotificationMark(const MarkRule& rule) : rule_(rule), widget_(rule.widget) {}
   void create() override;
   void step() override;
   double xorig = 0, yorig = 0;
@@ -32,6 +34,7 @@ class NotificationMark : public GameEntity {
  private:
   bool page_shown() const;
   MarkRule rule_;
+  std::string widget_;  // rule_.widget, looked up every frame without building the name anew
 };
 
 namespace marks {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "display/plain_text.h"
 #include "menu/menu_tabs.h"
@@ -45,14 +46,17 @@ constexpr Hint kHints[] = {
     {&GameState::menu_opened_first_time_6, 6, 5},
 };
 
-std::array<std::string, 2> hint_lines(const GameState& s, int flag) {
-  const std::string stage = plain_text(std::round(s.shards_stage_needed));
+// The line with the stage is composed in `buf`, which keeps its room while the hint shows.
+std::array<std::string_view, 2> hint_lines(const GameState& s, int flag, std::string& buf) {
+  auto with_stage = [&](const char* head) -> std::string_view {
+    return buf.assign(head).append(plain_text(std::round(s.shards_stage_needed)));
+  };
   switch (flag) {
     case 2: return {"YOU CAN UPGRADE YOUR DRONE WITH", "SCRAP METALS AFTER STAGE 20"};
     case 3: return {"IN THE SHELTER YOU CAN DO", "MANY ACTIVITIES LIKE FISHING"};
-    case 4: return {"YOU CAN BUY YOUR FIRST ARTIFACT", "AFTER STAGE " + stage};
+    case 4: return {"YOU CAN BUY YOUR FIRST ARTIFACT", with_stage("AFTER STAGE ")};
     case 5: return {"MARKETPLACE VENDORS SELLS", "VARIOUS KIND OF STUFF"};
-    default: return {"PRESTIGE AFTER STAGE " + stage, "TO GET FOGRIM SHARDS AND CLASS LEVELS"};
+    default: return {with_stage("PRESTIGE AFTER STAGE "), "TO GET FOGRIM SHARDS AND CLASS LEVELS"};
   }
 }
 
@@ -161,7 +165,7 @@ void tutorial_controller::hints() {
     double& flag = s.*h.flag;
     const auto k = static_cast<size_t>(h.flag_number);
     if (approx_eq(flag, 0) && approx_eq(s.menu_open, 1) && s.GUI_selected == h.tab) {
-      const auto lines = hint_lines(s, h.flag_number);
+      const auto lines = hint_lines(s, h.flag_number, hint_line_);
       band(d, p->y - kHintHeight, p->y);
       d.set_halign(HAlign::center);
       d.text(180, p->y - 32, lines[0]);

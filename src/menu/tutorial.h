@@ -32,6 +32,7 @@ class tutorial_controller : public GameEntity {
 
  private:
   std::string shown_line1_, shown_line2_;
+  std::string hint_line_;  // a hint's line with the stage
   void pages();
   void hints();
   // Slides the banner in and draws a page's two lines.

@@ -10,7 +10,71 @@ namespace fv {
 
 namespace {
 double rad(double deg) { return deg * std::numbers::pi / 180.0; }
+
+// Sizes are rounded up to the grain; larger entities go to the heap directly.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 4096;
+static_assert(kGrain % alignof(std::max_align_t) == 0 &&
+              __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(std::max_align_t));
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// One set per thread, so two games on two threads share nothing.
+struct FreeLists {
+  std::array<FreeBlock*, kLargest / kGrain> head{};
+  ~FreeLists();
+};
+
+// Trivially destroyed, so it still reads true while other thread-locals or statics free entities
+// after the lists are gone.
+thread_local bool lists_closed = false;
+thread_local FreeLists lists;
+
+FreeLists::~FreeLists() {
+  for (FreeBlock*& h : head) {
+    while (h) {
+      FreeBlock* next = h->next;
+      ::operator delete(h);
+      h = next;
+    }
+  }
+  lists_closed = true;
+}
+
+std::size_t size_class(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 }  // namespace
+
+void* Entity::operator new(std::size_t size) {
+  if constexpr (entity_memory_reused) {
+    if (size <= kLargest && !lists_closed) {
+      FreeBlock*& h = lists.head[size_class(size)];
+      if (FreeBlock* b = h) {
+        h = b->next;
+        return b;
+      }
+      return ::operator new((size_class(size) + 1) * kGrain);
+    }
+  }
+  return ::operator new(size);
+}
+
+void Entity::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if constexpr (entity_memory_reused) {
+    if (size <= kLargest) {
+      if (lists_closed) {
+        ::operator delete(p);
+        return;
+      }
+      FreeBlock*& h = lists.head[size_class(size)];
+      h = ::new (p) FreeBlock{h};
+      return;
+    }
+  }
+  ::operator delete(p, size);
+}
 
 void Entity::destroy() {
   if (!alive_) return;

@@ -1,6 +1,8 @@
 #pragma once
 // An entity of a screen. Subclasses are named after their kind and declare it with FV_KIND.
 #include <array>
+#include <cstddef>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,21 @@
 namespace fv {
 
 class Runtime;
+
+// Freed entity memory is kept per size and handed to the next entity of that size, so a steady
+// frame that floats texts and drops coins asks the heap for nothing. Off under AddressSanitizer,
+// so that it still catches a use of an entity after its removal.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool entity_memory_reused = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool entity_memory_reused = false;
+#else
+inline constexpr bool entity_memory_reused = true;
+#endif
+#else
+inline constexpr bool entity_memory_reused = true;
+#endif
 
 struct Box {
   double x1, y1, x2, y2;
@@ -19,6 +36,15 @@ class Entity {
  public:
   virtual ~Entity() = default;
   virtual const char* kind() const = 0;
+
+  // The virtual destructor hands the sized delete the real object's size.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  // Over-aligned entities, should one appear, bypass the free lists.
+  static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t al) noexcept {
+    ::operator delete(p, size, al);
+  }
 
   // Events.
   virtual void create() {}
