@@ -66,11 +66,11 @@ bool FileSystem::write_all(int fd, std::string_view bytes) {
 
 namespace {
 
-std::string parent_dir(const std::string& path) {
+void parent_dir(const std::string& path, std::string& dir) {
   auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+  if (slash == std::string::npos) dir.assign(".");
+  else if (slash == 0) dir.assign("/");
+  else dir.assign(path, 0, slash);
 }
 }  // namespace
 
@@ -91,7 +91,9 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   }
   if (flush == Flush::none) return true;
   // Make the rename itself durable.
-  int dfd = ::open(parent_dir(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  thread_local std::string dir;
+  parent_dir(path, dir);
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);

@@ -54,6 +54,13 @@ double blend_alpha(const ParticleType& type, int i, double w) {
   return type.alphas[i] + (type.alphas[i + 1] - type.alphas[i]) * w;
 }
 
+// A vector's length: the plain root where the squares cannot overflow, hypot beyond.
+double length(double x, double y) {
+  constexpr double kSafe = 1e150;
+  if (std::fabs(x) < kSafe && std::fabs(y) < kSafe) return std::sqrt(x * x + y * y);
+  return std::hypot(x, y);
+}
+
 double wobble(double amount, Random& random) { return amount > 0 ? random.random_range(-amount, amount) : 0; }
 
 }  // namespace
@@ -110,7 +117,7 @@ const std::vector<Particle>& Particles::particles(int system) const {
 
 int Particles::type_create(const ParticleType& type) {
   int h = next_handle_++;
-  types_[h] = std::make_shared<const ParticleType>(sanitized(type));
+  types_[h] = std::make_shared<ParticleType>(sanitized(type));
   return h;
 }
 
@@ -126,11 +133,23 @@ const ParticleType* Particles::type(int type) const {
 void Particles::type_direction(int type, double direction_min, double direction_max) {
   auto it = types_.find(type);
   if (it == types_.end()) return;
-  // A fresh definition: particles already alive keep the one they were born with.
-  ParticleType t = *it->second;
-  t.direction_min = direction_min;
-  t.direction_max = direction_max;
-  it->second = std::make_shared<const ParticleType>(sanitized(std::move(t)));
+  // A fresh definition: particles already alive keep the one they were born with. The drone
+  // turns its types on every shot, so a replaced definition that no particle holds any more is
+  // written over instead of a new one made.
+  auto spare = std::find_if(replaced_.begin(), replaced_.end(), [](const auto& d) { return d.use_count() == 1; });
+  std::shared_ptr<ParticleType> fresh;
+  if (spare != replaced_.end()) {
+    fresh = std::move(*spare);
+    *fresh = *it->second;
+    *spare = std::move(it->second);
+  } else {
+    fresh = std::make_shared<ParticleType>(*it->second);
+    replaced_.push_back(std::move(it->second));
+  }
+  fresh->direction_min = direction_min;
+  fresh->direction_max = direction_max;
+  *fresh = sanitized(std::move(*fresh));
+  it->second = std::move(fresh);
 }
 
 // Emitters.
@@ -156,7 +175,7 @@ void Particles::emitter_region(int emitter, double left, double right, double to
   e.bottom = finite_or(bottom, e.bottom);
 }
 
-void Particles::emit(const Emitter& em, const std::shared_ptr<const ParticleType>& type, int n,
+void Particles::emit(const Emitter& em, std::shared_ptr<const ParticleType> type, int n,
                      Random& random) {
   System* sys = find_system(em.system);
   if (!sys || n == 0) return;
@@ -229,7 +248,7 @@ void Particles::update(Random& random) {
         if (t.gravity != 0) {
           double vx = p.speed_ * p.dir_cos_ + t.gravity * gravity_cos;
           double vy = p.speed_ * p.dir_sin_ + t.gravity * gravity_sin;
-          p.speed_ = std::hypot(vx, vy);
+          p.speed_ = length(vx, vy);
           // A particle brought to a stand keeps its direction.
           if (p.speed_ != 0) p.dir_cos_ = vx / p.speed_, p.dir_sin_ = vy / p.speed_, p.turned_ = true;
         }

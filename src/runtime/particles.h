@@ -133,13 +133,16 @@ class Particles {
     double left = 0, right = 0, top = 0, bottom = 0;
     int stream_type = 0, stream_count = 0;
   };
-  void emit(const Emitter& em, const std::shared_ptr<const ParticleType>& type, int n, Random& random);
+  void emit(const Emitter& em, std::shared_ptr<const ParticleType> type, int n, Random& random);
   System* find_system(int system);
 
   int next_handle_ = 1;
   // Ordered by handle, which is creation order: updates and layers stay deterministic.
   std::map<int, System> systems_;
-  std::map<int, std::shared_ptr<const ParticleType>> types_;
+  // Definitions are changed only by replacing them, as the living keep theirs; a replaced one
+  // waits here until its last particle dies and is then written over by the next change.
+  std::map<int, std::shared_ptr<ParticleType>> types_;
+  std::vector<std::shared_ptr<ParticleType>> replaced_;
   std::map<int, Emitter> emitters_;
   mutable std::vector<Layer> layers_;
 };

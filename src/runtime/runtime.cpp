@@ -44,16 +44,17 @@ void Runtime::adopt(std::unique_ptr<Entity> e, double px, double py) {
   cache_added(entities_.back().get());
 }
 
-Entity* Runtime::named(const std::string& kind) const {
+Entity* Runtime::named(std::string_view kind) const {
   auto it = named_cache_.find(kind);
-  if (it != named_cache_.end()) return it->second;
+  if (it != named_cache_.end() && it->second.known) return it->second.entity;
   Entity* found = nullptr;
   for (const auto& e : entities_)
     if (e->alive_ && kind == e->kind()) {
       found = e.get();
       break;
     }
-  named_cache_.emplace(kind, found);
+  if (it == named_cache_.end()) named_cache_.emplace(std::string(kind), Named{found, true});
+  else it->second = {found, true};
   return found;
 }
 
@@ -77,8 +78,8 @@ void Runtime::cache_added(Entity* e) {
     if (memo[i]) c.list.push_back(e);
   }
   // A name that found nothing may find this one now.
-  auto it = named_cache_.find(e->kind());
-  if (it != named_cache_.end() && !it->second) it->second = e;
+  auto it = named_cache_.find(std::string_view(e->kind()));
+  if (it != named_cache_.end() && it->second.known && !it->second.entity) it->second.entity = e;
 }
 
 void Runtime::cache_removed(Entity* e) {
@@ -89,8 +90,8 @@ void Runtime::cache_removed(Entity* e) {
     if (memo[i] < 0) memo[i] = c.match(e) ? 1 : 0;
     if (memo[i]) std::erase(c.list, e);
   }
-  auto it = named_cache_.find(e->kind());
-  if (it != named_cache_.end() && it->second == e) named_cache_.erase(it);
+  auto it = named_cache_.find(std::string_view(e->kind()));
+  if (it != named_cache_.end() && it->second.entity == e) it->second = {};
 }
 
 void Runtime::cache_clear() {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -159,7 +160,7 @@ class Runtime {
     return nullptr;
   }
   // The first live entity of a kind by its name ("menu_tausta").
-  Entity* named(const std::string& kind) const;
+  Entity* named(std::string_view kind) const;
   std::vector<Entity*> entities() const;
   Entity* find(int id) const;
 
@@ -231,7 +232,17 @@ class Runtime {
   std::vector<signed char>& kinds_of(const Entity* e);
   mutable std::vector<KindCache> kind_cache_;
   std::unordered_map<std::type_index, std::vector<signed char>> kinds_of_class_;
-  mutable std::unordered_map<std::string, Entity*> named_cache_;
+  // By kind name, looked up without making a string. An entry whose entity went stays, marked
+  // unknown, so that a kind whose first entity comes and goes all battle long costs no memory.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct Named {
+    Entity* entity = nullptr;
+    bool known = false;
+  };
+  mutable std::unordered_map<std::string, Named, NameHash, std::equal_to<>> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<Entity>> dead_;  // the frame's removals, freed after their cleanup
