@@ -334,6 +334,11 @@ TEST(Queries, StayCurrentAsEntitiesComeAndGoAndScreensChange) {
   EXPECT_EQ(w.rt.first<other>(), nullptr);
   EXPECT_EQ(w.rt.named("probe"), &c);
   EXPECT_EQ(w.rt.named("other"), nullptr);
+  // The last of a kind gone, then a newcomer: the name follows both.
+  c.destroy();
+  EXPECT_EQ(w.rt.named("probe"), nullptr);
+  probe& d = w.spawn("d");
+  EXPECT_EQ(w.rt.named("probe"), &d);
 }
 
 TEST(Queries, BoxFollowsPositionOriginAndScale) {

@@ -260,6 +260,24 @@ TEST(Particles, DirectionRanges) {
   ASSERT_EQ(ps.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ps[i].direction(), i < 3 ? 45 : 200) << i;
   EXPECT_EQ(r.p.type(type)->direction_min, 200);
+
+  // A replaced definition is written over only once no particle holds it: each living
+  // particle keeps the definition it was born with through any number of changes.
+  Rig q;
+  const int turning = q.p.type_create(still(3));
+  q.p.burst(q.em, turning, 1, q.random);  // born with the first definition, 0..0
+  for (double d : {20.0, 30.0}) q.p.type_direction(turning, d, d);
+  q.p.burst(q.em, turning, 1, q.random);
+  q.p.update(q.random);
+  for (double d : {40.0, 50.0, 60.0}) q.p.type_direction(turning, d, d);
+  q.p.burst(q.em, turning, 1, q.random);
+  const auto& qs = q.p.particles(q.sys);
+  ASSERT_EQ(qs.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(qs[i].type->direction_min, 30 * i) << i;
+    EXPECT_EQ(qs[i].direction(), 30 * i) << i;
+  }
+  EXPECT_EQ(q.p.type(turning)->direction_max, 60);
 }
 
 TEST(Particles, DrawsSizeOrientationColourAndAlphaOverTheLife) {
