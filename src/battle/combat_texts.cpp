@@ -27,10 +27,10 @@ void gradient_text(Draw& d, double x, double y, const std::string& text, double 
   d.set_alpha(1);
   d.set_colour(c_black);
   d.text_transformed(x - 1, y, text, scale, scale, 0);
-  d.text_transformed(x + 1, y, text, scale, scale, 0);
-  d.text_transformed(x, y - 1, text, scale, scale, 0);
-  d.text_transformed(x, y + 1, text, scale, scale, 0);
-  d.text_transformed_colour(x, y, text, scale, scale, 0, top, top, bottom, bottom, 1);
+  d.text_again(x + 1, y);
+  d.text_again(x, y - 1);
+  d.text_again(x, y + 1);
+  d.text_again_colour(x, y, top, top, bottom, bottom, 1);
   d.set_colour(c_white);
 }
 

@@ -46,8 +46,11 @@ constexpr Colour kTopBarOrange{255, 160, 64};
 // the other three, or one colour throughout.
 void outlined_corners(Draw& d, double x, double y, const std::string& text, Colour tl, Colour rest) {
   d.set_colour(c_black);
-  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) d.text(x + dx, y + dy, text);
-  d.text_colour(x, y, text, tl, rest, rest, rest, 1);
+  d.text(x - 1, y, text);
+  d.text_again(x + 1, y);
+  d.text_again(x, y - 1);
+  d.text_again(x, y + 1);
+  d.text_again_colour(x, y, tl, rest, rest, rest, 1);
 }
 
 }  // namespace

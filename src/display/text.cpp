@@ -10,22 +10,22 @@ void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Co
                         Colour outline) {
   d.set_colour(outline);
   d.text(x - 1, y, text);
-  d.text(x + 1, y, text);
-  d.text(x, y - 1, text);
-  d.text(x, y + 1, text);
+  d.text_again(x + 1, y);
+  d.text_again(x, y - 1);
+  d.text_again(x, y + 1);
   d.set_colour(colour);
-  d.text(x, y, text);
+  d.text_again(x, y);
 }
 
 void draw_text_outlined_scaled(Draw& d, double x, double y, const std::string& text, Colour colour,
                                double scale) {
   d.set_colour(c_black);
   d.text_transformed(x - 1, y, text, scale, scale, 0);
-  d.text_transformed(x + 1, y, text, scale, scale, 0);
-  d.text_transformed(x, y - 1, text, scale, scale, 0);
-  d.text_transformed(x, y + 1, text, scale, scale, 0);
+  d.text_again(x + 1, y);
+  d.text_again(x, y - 1);
+  d.text_again(x, y + 1);
   d.set_colour(colour);
-  d.text_transformed(x, y, text, scale, scale, 0);
+  d.text_again(x, y);
 }
 
 }  // namespace fv

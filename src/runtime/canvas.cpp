@@ -92,6 +92,20 @@ void Draw::text_transformed_colour(double x, double y, std::string_view t, doubl
   c.alpha = alpha;
 }
 
+void Draw::text_again(double x, double y) {
+  text_again_colour(x, y, state.colour, state.colour, state.colour, state.colour, state.alpha);
+}
+
+void Draw::text_again_colour(double x, double y, Colour c1, Colour c2, Colour c3, Colour c4,
+                             double alpha) {
+  if (record_.calls.empty() || record_.calls.back().kind != DrawCall::Kind::text) return;
+  DrawCall c = record_.calls.back();
+  c.x = x, c.y = y;
+  c.colours = {c1, c2, c3, c4};
+  c.alpha = alpha;
+  record_.calls.push_back(c);
+}
+
 void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   rectangle_colour(x1, y1, x2, y2, state.colour, state.colour, state.colour, state.colour, outline);
 }

@@ -142,6 +142,12 @@ class Draw {
   void text_transformed_colour(double x, double y, std::string_view t, double xscale,
                                double yscale, double angle, Colour c1, Colour c2, Colour c3,
                                Colour c4, double alpha);
+  // This frame's last call again at (x, y) with the colour and alpha in force, or with the
+  // corners and alpha given: the same text, font, alignment and transform, for the passes of an
+  // outlined text. Nothing when the last call is not a text.
+  void text_again(double x, double y);
+  void text_again_colour(double x, double y, Colour c1, Colour c2, Colour c3, Colour c4,
+                         double alpha);
   void rectangle(double x1, double y1, double x2, double y2, bool outline);
   void rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2,
                         Colour c3, Colour c4, bool outline);

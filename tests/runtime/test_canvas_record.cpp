@@ -59,5 +59,41 @@ TEST(CanvasRecord, TextsBeyondOneBlockKeepTheirOwnBytes) {
   }
 }
 
+// A text drawn again is the call the full one makes; after anything but a text it draws nothing.
+TEST(CanvasRecord, ATextDrawnAgainIsTheCallDrawnInFull) {
+  auto same = [](const DrawCall& a, const DrawCall& b) {
+    return a.kind == b.kind && a.name == b.name && a.font == b.font && a.halign == b.halign &&
+           a.valign == b.valign && a.x == b.x && a.y == b.y && a.xscale == b.xscale &&
+           a.yscale == b.yscale && a.angle == b.angle && a.colours == b.colours &&
+           a.alpha == b.alpha && a.additive == b.additive && a.outline == b.outline;
+  };
+  Draw full, again;
+  for (Draw* d : {&full, &again}) {
+    d->begin_frame();
+    d->set_font("title_font");
+    d->set_halign(HAlign::center);
+    d->set_valign(VAlign::middle);
+    d->set_alpha(0.5);
+    d->set_colour(Colour{1, 2, 3});
+    d->text_transformed(10, 20, "12.5aa", 1.5, 0.75, 30);
+  }
+  full.set_colour(Colour{9, 8, 7});
+  again.set_colour(Colour{9, 8, 7});
+  full.text_transformed(11, 20, "12.5aa", 1.5, 0.75, 30);
+  again.text_again(11, 20);
+  full.text_transformed_colour(12, 21, "12.5aa", 1.5, 0.75, 30, c_white, c_black, c_white, c_black, 1);
+  again.text_again_colour(12, 21, c_white, c_black, c_white, c_black, 1);
+  ASSERT_EQ(full.record().calls.size(), 3u);
+  ASSERT_EQ(again.record().calls.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(same(full.record().calls[i], again.record().calls[i])) << i;
+
+  again.sprite("pt_shape_disk", 0, 1, 1);
+  again.text_again(5, 5);
+  EXPECT_EQ(again.record().calls.size(), 4u);
+  again.begin_frame();
+  again.text_again(5, 5);
+  EXPECT_TRUE(again.record().calls.empty());
+}
+
 }  // namespace
 }  // namespace fv
