@@ -1,27 +1,20 @@
 #pragma once
 // Runs the fogrim binary headless on a script in a folder, and reads what it left there.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
 
 inline void run_script(const TempDir& dir, const std::string& script, int frames) {
   const std::string path = std::string(FOGRIM_SOURCE_DIR) + "/tests/artifacts/scripts/" + script;
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames " +
-                          std::to_string(frames) +
-                          " --seed 5 --clock 2026-12-21T10:00:00 --save-dir . --script " + path +
-                          " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {path, frames, 5, "2026-12-21T10:00:00"}), 0) << run_output(dir.path());
 }
 
 inline nlohmann::json load_dump(const TempDir& dir, const std::string& name) {

@@ -2,9 +2,7 @@
 // Runs the fogrim binary headless on a script of tests/drone/scripts/ in a save folder that a
 // test has prepared, and reads back what it left.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/save_file.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -33,12 +32,8 @@ inline void write_save(const TempDir& dir, const std::function<void(GameState&)>
 // True when the run ended normally; its output is reported otherwise.
 inline bool run_script(const TempDir& dir, const std::string& script, int frames, int seed) {
   const std::string path = std::string(FOGRIM_SOURCE_DIR) + "/tests/drone/scripts/" + script;
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames " +
-                          std::to_string(frames) + " --seed " + std::to_string(seed) +
-                          " --clock 2026-12-22T10:00:00 --save-dir . --script " + path + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  EXPECT_TRUE(ok) << std::ifstream(dir.file("out.txt")).rdbuf();
+  const bool ok = run_script_in(dir.path(), {path, frames, seed, "2026-12-22T10:00:00"}) == 0;
+  EXPECT_TRUE(ok) << run_output(dir.path());
   return ok;
 }
 

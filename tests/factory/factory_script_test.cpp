@@ -1,9 +1,7 @@
 // Visits to the factory from the battle screen through the village, driven through the fogrim
 // binary by headless scripts and read back from the dumps and the save file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -12,6 +10,7 @@
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "support/dumps.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -23,14 +22,9 @@ namespace {
   std::ofstream(dir.file("saves1.ini")) << save;
   const std::string path = std::string(FOGRIM_SOURCE_DIR) + "/tests/factory/scripts/" + script;
   // A Tuesday: no weekday bonus to the factory.
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames " +
-                          std::to_string(frames) + " --seed 3 --clock 2026-12-22T10:00:00" +
-                          " --save-dir . --script " + path + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
-  std::ifstream out(dir.file("out.txt"));
-  std::string text((std::istreambuf_iterator<char>(out)), {});
-  return ::testing::AssertionFailure() << "status " << status << ": " << text;
+  const int status = run_script_in(dir.path(), {path, frames, 3, "2026-12-22T10:00:00"});
+  if (status == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "status " << status << ": " << run_output(dir.path());
 }
 
 double saved(const TempDir& dir, const char* section, const char* key) {

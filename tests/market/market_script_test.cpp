@@ -1,7 +1,6 @@
 // The marketplace driven through the fogrim binary by a headless script, through the real
 // buttons, from a saved game to the save the Back key writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "support/test_game.h"
+#include "support/headless_run.h"
 
 namespace fv::testing {
 namespace {
@@ -28,12 +28,7 @@ std::set<std::string> texts_in(const TempDir& dir, const std::string& name) {
 // Runs a script of tests/market/scripts through the binary in `dir`.
 void run_script(const TempDir& dir, const std::string& name, int seed) {
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/market/scripts/" + name;
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames 300 --seed " +
-                          std::to_string(seed) + " --clock 2026-12-21T10:00:00 --save-dir . --script " +
-                          script + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {script, 300, seed, "2026-12-21T10:00:00"}), 0) << run_output(dir.path());
 }
 
 TEST(MarketScript, ClaimTierRuneAndFountainThroughTheButtons) {

@@ -1,9 +1,7 @@
 // The training camp driven through the fogrim binary by a headless script: the purchases reach
 // the save file that the battle's Back key writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -24,12 +23,7 @@ TEST(CampScript, RankUpAndHireReachTheSaveFile) {
     save << "[global]\nmoney=\"100\"\n";
   }
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/menu/scripts/camp.script";
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
-                          " --headless --frames 200 --seed 5 --clock 2026-12-22T10:00:00" +
-                          " --save-dir . --script " + script + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {script, 200, 5, "2026-12-22T10:00:00"}), 0) << run_output(dir.path());
 
   std::ifstream dump_file(dir.file("camp.json"));
   ASSERT_TRUE(dump_file) << "no dump: the script did not reach the camp";

@@ -2,9 +2,7 @@
 // stage 20, is prestiged through the tab, poured on the run result and tapped through to the
 // party screen; the save file then holds the payout, the poured experience and the reset run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -13,6 +11,7 @@
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "support/dumps.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -32,12 +31,7 @@ TEST(PrestigeScript, SavedRunToPartyScreenThroughTheTabAndTheRunResult) {
   const std::string script =
       std::string(FOGRIM_SOURCE_DIR) + "/tests/prestige/scripts/prestige_run.script";
   // A Monday: no weekday bonus to experience or shards.
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
-                          " --headless --frames 1500 --seed 5 --clock 2026-12-21T10:00:00" +
-                          " --save-dir . --script " + script + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {script, 1500, 5, "2026-12-21T10:00:00"}), 0) << run_output(dir.path());
 
   const nlohmann::json tab = load_dump(dir, "tab.json");
   ASSERT_FALSE(tab.is_null()) << "no dump of the tab";

@@ -1,18 +1,26 @@
 #include "support/headless_run.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace fv::testing {
 
-int run_in(const std::string& dir, const std::vector<std::string>& args) {
+int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
+    if (!output.empty()) {
+      const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
+      close(fd);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(FOGRIM_BINARY));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -23,6 +31,18 @@ int run_in(const std::string& dir, const std::vector<std::string>& args) {
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+int run_script_in(const std::string& dir, const ScriptRun& run) {
+  return run_in(dir,
+                {"--headless", "--frames", std::to_string(run.frames), "--seed", std::to_string(run.seed),
+                 "--clock", run.clock, "--save-dir", ".", "--script", run.script},
+                kRunOutput);
+}
+
+std::string run_output(const std::string& dir) {
+  std::ifstream f(dir + "/" + kRunOutput);
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 bool Picture::at(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) const {

@@ -6,8 +6,22 @@
 
 namespace fv::testing {
 
-// Runs the binary in `dir`; its exit status, or -1.
-int run_in(const std::string& dir, const std::vector<std::string>& args);
+// Runs the binary in `dir`; its exit status, or -1. With `output`, what it prints goes to that
+// file in `dir`.
+int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "");
+
+// A script played headless from a fixed seed and clock, saving in the folder it runs in.
+struct ScriptRun {
+  std::string script;  // its path
+  int frames = 0;
+  int seed = 0;
+  std::string clock;  // "2026-12-21T10:00:00"
+};
+inline constexpr const char* kRunOutput = "out.txt";
+// Plays it in `dir`, what it prints kept in kRunOutput there; its exit status, or -1.
+int run_script_in(const std::string& dir, const ScriptRun& run);
+// What the last run in `dir` printed.
+std::string run_output(const std::string& dir);
 
 // A PNG's pixels as RGBA bytes packed one per word, row by row; empty when it does not load.
 struct Picture {

@@ -3,10 +3,8 @@
 // and its autosave keeps what was looked at; the records page shows a long-played save, scrolls,
 // springs back and leaves.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -31,12 +30,7 @@ nlohmann::json load_dump(const TempDir& dir, const std::string& name) {
 void run_script(const TempDir& dir, const std::string& save, const std::string& script, int frames) {
   std::ofstream(dir.file("saves1.ini")) << save;
   const std::string path = std::string(FOGRIM_SOURCE_DIR) + "/tests/trophies/scripts/" + script;
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames " +
-                          std::to_string(frames) + " --seed 5 --clock 2026-12-21T10:00:00" +
-                          " --save-dir . --script " + path + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {path, frames, 5, "2026-12-21T10:00:00"}), 0) << run_output(dir.path());
 }
 
 // Texts drawn in a colour, in drawing order.

@@ -2,10 +2,8 @@
 // buttons: each status line and the caps of the top bar follow the pay row the cells show, and
 // the save file ends with the spins counted, the last X1 payout, the caps and no token.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "support/dumps.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 #include "village/casino.h"
 
@@ -37,12 +36,7 @@ TEST(CasinoScript, AnX3SpinATokenBoughtDuringItThenTwoX1SpinsAndARefusedOne) {
          << "[trophy]\nlvl8=\"1\"\nclaimed81=\"1\"\n";
   }
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/village/scripts/casino.script";
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
-                          " --headless --frames 600 --seed 11 --clock 2026-12-21T10:00:00" +
-                          " --save-dir . --script " + script + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {script, 600, 11, "2026-12-21T10:00:00"}), 0) << run_output(dir.path());
 
   const nlohmann::json start = load_dump(dir, "start.json");
   ASSERT_EQ(start["screen"], "casino");

@@ -2,9 +2,7 @@
 // headless script, through the real buttons. A first run finds where the last cast's fish bites;
 // the second taps it there and stays until the pond's autosave has reached the save file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,11 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/plain_text.h"
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "support/dumps.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
-#include "display/plain_text.h"
 #include "village/fish_pond.h"
 
 namespace fv::testing {
@@ -40,11 +39,7 @@ int run_script(const TempDir& dir, const std::string& extra, int frames) {
     std::ofstream save(dir.file("saves1.ini"));
     save << "[global]\ncaps=\"45\"\n[FISH]\nlvl=\"1\"\nxpcur=\"9\"\n";
   }
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY + " --headless --frames " +
-                          std::to_string(frames) + " --seed 7 --clock 2026-12-21T10:00:00" +
-                          " --save-dir . --script run.script >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run_script_in(dir.path(), {"run.script", frames, 7, "2026-12-21T10:00:00"});
 }
 
 TEST(PondScript, EventsAndBackThenBaitsCastsAndACatchAtTheBite) {

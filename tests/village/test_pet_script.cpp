@@ -2,13 +2,13 @@
 // result.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "runtime/ini.h"
 #include "support/dumps.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -39,12 +39,7 @@ TEST(PetScript, EggOffersActivePetAndTheSave) {
          << "[PET]\nidv1=\"20\"\nidv2=\"7\"\nidv3=\"1\"\nl20=\"1\"\neggs=\"0\"\neggtimercur=\"0\"\n";
   }
   const std::string script = std::string(FOGRIM_SOURCE_DIR) + "/tests/village/scripts/pet_vendor.script";
-  const std::string cmd = "cd " + dir.path() + " && " + FOGRIM_BINARY +
-                          " --headless --frames 520 --seed 11 --clock 2026-12-22T10:00:00" +
-                          " --save-dir . --script " + script + " >out.txt 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << std::ifstream(dir.file("out.txt")).rdbuf();
+  ASSERT_EQ(run_script_in(dir.path(), {script, 520, 11, "2026-12-22T10:00:00"}), 0) << run_output(dir.path());
 
   const auto pets = dump(dir, "01_pets.json");
   ASSERT_EQ(pets["screen"], "pets");
