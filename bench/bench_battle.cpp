@@ -41,16 +41,39 @@ void keep_standing(fv::Game& game) {
   for (fv::enemy* e : game.rt.each<fv::enemy>()) e->hp_cur = e->hp_max;
 }
 
-// The timed loop, out of line so that a profiler can count its frames alone.
-[[gnu::noinline]] void run_frames(benchmark::State& state, fv::Game& game, bool stand = true) {
-  fv::bench::AllocCount allocs;
-  for (auto _ : state) {
+// Frames of the fight with every unit kept standing (or left to its course).
+void frames(fv::Game& game, int n, bool stand = true) {
+  for (int i = 0; i < n; ++i) {
     if (stand) keep_standing(game);
     game.rt.frame();
   }
-  allocs.report(state);
+}
+
+// The size of the last frame beside the time: live entities and drawing calls.
+void report_frame(benchmark::State& state, const fv::Game& game) {
   state.counters["entities"] = static_cast<double>(game.rt.entities().size());
   state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+}
+
+// The timed loop, out of line so that a profiler can count its frames alone.
+[[gnu::noinline]] void run_frames(benchmark::State& state, fv::Game& game, bool stand = true) {
+  fv::bench::AllocCount allocs;
+  for (auto _ : state) frames(game, 1, stand);
+  allocs.report(state);
+  report_frame(state, game);
+}
+
+// Opens a tab of the bottom menu and lets `settle` frames pass; false if it did not open.
+bool open_tab(fv::Game& game, int n, int settle = 12, bool stand = true) {
+  const fv::Entity* tab = fv::tab_button(game.rt, n);
+  const auto box = tab ? tab->box() : std::nullopt;
+  if (!box) return false;
+  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
+  game.rt.input().press(tx, ty);
+  game.rt.frame();
+  game.rt.input().release(tx, ty);
+  frames(game, settle, stand);
+  return game.gs.GUI_selected == n && game.gs.menu_open == 1;
 }
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -58,7 +81,7 @@ void BM_BattleFrame(benchmark::State& state) {
   fv::Game game(options(dir));
   enter_battle(game);
   // Past the first autosave cycle, so the reused buffers have their room.
-  for (int i = 0; i < 300; ++i) game.rt.frame();
+  frames(game, 300, false);
   run_frames(state, game, false);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
@@ -69,13 +92,7 @@ void BM_BattleFrameVillageOpen(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
   enter_battle(game);
-  const auto box = fv::tab_button(game.rt, 3)->box();
-  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
-  game.rt.input().press(tx, ty);
-  game.rt.frame();
-  game.rt.input().release(tx, ty);
-  for (int i = 0; i < 20; ++i) game.rt.frame();
-  if (game.gs.GUI_selected != 3 || game.gs.menu_open != 1) {
+  if (!open_tab(game, 3, 20, false)) {
     state.SkipWithError("the village tab did not open");
     return;
   }
@@ -109,49 +126,31 @@ bool stand_wave_of_three(fv::Game& game) {
   }
   if (game.rt.count<fv::enemy>() != 3 || g.walking_anim != 0) return false;
   // Let the fight settle into its steady mix of strikes and floating texts.
-  for (int i = 0; i < 300; ++i) {
-    keep_standing(game);
-    game.rt.frame();
-  }
+  frames(game, 300);
   return true;
+}
+
+// The same, or the benchmark skipped with the reason.
+bool stand_or_skip(benchmark::State& state, fv::Game& game) {
+  if (stand_wave_of_three(game)) return true;
+  state.SkipWithError("the wave of three did not come to a stand");
+  return false;
 }
 
 void BM_BattleFrameWaveOfThreeAtStage1000(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (!stand_or_skip(state, game)) return;
   run_frames(state, game);
 }
 BENCHMARK(BM_BattleFrameWaveOfThreeAtStage1000)->Unit(benchmark::kMicrosecond);
-
-// Opens a tab of the bottom menu over the settled fight; false if it did not open.
-bool open_tab(fv::Game& game, int n) {
-  const fv::Entity* tab = fv::tab_button(game.rt, n);
-  const auto box = tab ? tab->box() : std::nullopt;
-  if (!box) return false;
-  const double tx = (box->x1 + box->x2) / 2, ty = (box->y1 + box->y2) / 2;
-  game.rt.input().press(tx, ty);
-  game.rt.frame();
-  game.rt.input().release(tx, ty);
-  for (int i = 0; i < 12; ++i) {
-    keep_standing(game);
-    game.rt.frame();
-  }
-  return game.gs.GUI_selected == n && game.gs.menu_open == 1;
-}
 
 // The same fight with the MARKETPLACE tab open over it: six buttons, six icons, their captions
 // and the V.I.P lines drawn in every frame.
 void BM_BattleFrameWaveOfThreeMarketTabOpen(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (!stand_or_skip(state, game)) return;
   if (!open_tab(game, 6)) {
     state.SkipWithError("the MARKETPLACE tab did not open");
     return;
@@ -165,10 +164,7 @@ BENCHMARK(BM_BattleFrameWaveOfThreeMarketTabOpen)->Unit(benchmark::kMicrosecond)
 void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (!stand_or_skip(state, game)) return;
   fv::GameState& g = game.gs;
   g.arti_slots_open = g.arti_owned = 20;
   for (int n = 1; n <= 20; ++n) {
@@ -182,10 +178,7 @@ void BM_BattleFrameArtifactTabAndReveal(benchmark::State& state) {
   g.GUI_selected = 4;
   if (auto* panel = game.rt.first<fv::menu_tausta>()) panel->y = fv::kPanelOpenY;
   g.buying_arti = 1;
-  for (int i = 0; i < 30; ++i) {
-    keep_standing(game);
-    game.rt.frame();
-  }
+  frames(game, 30);
   if (g.menu_open != 1 || g.buying_arti != 1) {
     state.SkipWithError("the tab or the reveal did not stay open");
     return;
@@ -200,10 +193,7 @@ BENCHMARK(BM_BattleFrameArtifactTabAndReveal)->Unit(benchmark::kMicrosecond);
 void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (!stand_or_skip(state, game)) return;
   fv::GameState& g = game.gs;
   const double before = g.drone_attacks;
   fv::bench::AllocCount allocs;
@@ -217,8 +207,7 @@ void BM_BattleFrameDroneShotEachFrame(benchmark::State& state) {
   allocs.report(state);
   if (g.drone_attacks - before < static_cast<double>(state.iterations()))
     state.SkipWithError("a frame went without a shot");
-  state.counters["entities"] = static_cast<double>(game.rt.entities().size());
-  state.counters["calls"] = static_cast<double>(game.rt.draw().record().calls.size());
+  report_frame(state, game);
 }
 BENCHMARK(BM_BattleFrameDroneShotEachFrame)->Unit(benchmark::kMicrosecond);
 
@@ -227,10 +216,7 @@ BENCHMARK(BM_BattleFrameDroneShotEachFrame)->Unit(benchmark::kMicrosecond);
 void BM_BattleFrameWaveOfThreeHutReveal(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  if (!stand_wave_of_three(game)) {
-    state.SkipWithError("the wave of three did not come to a stand");
-    return;
-  }
+  if (!stand_or_skip(state, game)) return;
   fv::GameState& g = game.gs;
   g.crafting_drone = 1;
   g.drone_new_slot = 2;
