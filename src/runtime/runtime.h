@@ -23,6 +23,7 @@
 #include "runtime/particles.h"
 #include "runtime/random.h"
 #include "runtime/sprites.h"
+#include "runtime/string_hash.h"
 #include "runtime/tween.h"
 
 namespace fv {
@@ -234,15 +235,11 @@ class Runtime {
   std::unordered_map<std::type_index, std::vector<signed char>> kinds_of_class_;
   // By kind name, looked up without making a string. An entry whose entity went stays, marked
   // unknown, so that a kind whose first entity comes and goes all battle long costs no memory.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   struct Named {
     Entity* entity = nullptr;
     bool known = false;
   };
-  mutable std::unordered_map<std::string, Named, NameHash, std::equal_to<>> named_cache_;
+  mutable std::unordered_map<std::string, Named, StringHash, std::equal_to<>> named_cache_;
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<Entity>> dead_;  // the frame's removals, freed after their cleanup

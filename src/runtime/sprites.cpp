@@ -1,16 +1,16 @@
 #include "runtime/sprites.h"
 
+#include <algorithm>
+
 namespace fv {
 
 void SpriteCatalog::add(const std::string& name, const SpriteInfo& info, Painter painter) {
-  auto [it, added] = entries_.insert_or_assign(name, Entry{info, std::move(painter)});
-  // The map's key stays where it is for as long as the entry does.
-  if (added) by_name_.emplace(std::string_view(it->first), &it->second);
+  entries_.insert_or_assign(name, Entry{info, std::move(painter)});
 }
 
 const SpriteCatalog::Entry* SpriteCatalog::entry(std::string_view name) const {
-  auto it = by_name_.find(name);
-  return it == by_name_.end() ? nullptr : it->second;
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
 }
 
 const SpriteInfo* SpriteCatalog::find(std::string_view name) const {
@@ -32,6 +32,7 @@ Image SpriteCatalog::paint(std::string_view name, int frame) const {
 std::vector<std::string> SpriteCatalog::names() const {
   std::vector<std::string> out;
   for (const auto& [n, e] : entries_) out.push_back(n);
+  std::sort(out.begin(), out.end());  // in name order, whatever the hash's
   return out;
 }
 

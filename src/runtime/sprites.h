@@ -3,11 +3,12 @@
 // for taps. Painters (src/art) fill the catalogue; the runtime only reads it.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "runtime/string_hash.h"
 
 namespace fv {
 
@@ -28,11 +29,6 @@ struct Image {
 class SpriteCatalog {
  public:
   using Painter = std::function<Image(int frame)>;
-  SpriteCatalog() = default;
-  // The index views the map's keys: a copy would view another catalogue's.
-  SpriteCatalog(const SpriteCatalog&) = delete;
-  SpriteCatalog& operator=(const SpriteCatalog&) = delete;
-
   void add(const std::string& name, const SpriteInfo& info, Painter painter = {});
   const SpriteInfo* find(std::string_view name) const;
   bool has_painter(std::string_view name) const;
@@ -45,9 +41,8 @@ class SpriteCatalog {
     SpriteInfo info;
     Painter painter;
   };
-  std::map<std::string, Entry, std::less<>> entries_;  // in name order, for names()
-  // The same entries by hash: the frame looks sprites up by name many times.
-  std::unordered_map<std::string_view, const Entry*> by_name_;
+  // By hash: the frame looks sprites up by name many times.
+  std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries_;
   const Entry* entry(std::string_view name) const;
 };
 
