@@ -78,7 +78,10 @@ void IniFile::parse(const std::string& text) {
   clear();
   std::string section;
   bool in_section = false;
-  size_t pos = 0;
+  // An editor may have saved the file with a UTF-8 byte-order mark: it is no part of the first
+  // line, which would otherwise lose its section.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  size_t pos = std::string_view(text).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();

@@ -208,6 +208,20 @@ TEST(Ini, ParsesItsDialectLeniently) {
   EXPECT_EQ(p.sections().size(), 2u);
 }
 
+TEST(Ini, ALeadingByteOrderMarkIsSkipped) {
+  const std::string plain = "[first]\nx=\"1\"\n[second]\ny=\"2\"\n";
+  FileSystem fs;
+  IniFile with(fs), without(fs);
+  with.parse("\xEF\xBB\xBF" + plain);
+  without.parse(plain);
+  EXPECT_EQ(with.sections(), without.sections());
+  EXPECT_EQ(with.read_real("first", "x", 0), 1);
+  // Only at the very start: elsewhere the same bytes are text like any other.
+  IniFile late(fs);
+  late.parse(plain + "\xEF\xBB\xBF[third]\nz=\"3\"\n");
+  EXPECT_EQ(late.read_real("third", "z", 0), 0);
+}
+
 // Plays a disk that fails in a chosen way under write_atomic.
 class FaultyDisk : public FileSystem {
  public:

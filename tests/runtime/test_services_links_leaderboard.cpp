@@ -145,5 +145,13 @@ TEST(Leaderboard, ADamagedFileLoadsWithoutCrashing) {
   EXPECT_EQ(Leaderboard(fs, dir.file("lb.ini")).best("x"), 7);  // the good entries survive
 }
 
+// An editor's UTF-8 byte-order mark before the first section is no text of the file.
+TEST(Leaderboard, AFileWithAByteOrderMarkLoadsItsFirstSection) {
+  TempDir dir;
+  FileSystem fs;
+  ASSERT_TRUE(fs.write_atomic(dir.file("lb.ini"), "\xEF\xBB\xBF[boards]\nbest_stage=\"42\"\n"));
+  EXPECT_EQ(Leaderboard(fs, dir.file("lb.ini")).best("best_stage"), 42);
+}
+
 }  // namespace
 }  // namespace fv

@@ -460,5 +460,31 @@ TEST(StartUp, ValuesOutsideTheirRangeTakeTheRule) {
   EXPECT_EQ(g.shelter_helper2_level, 1);
 }
 
+// An editor that saves the file with a UTF-8 byte-order mark changes nothing: its first section
+// still loads, so the battle's one-time refund does not run again over a bought tree.
+TEST(StartUp, AByteOrderMarkBeforeTheFirstSectionLoadsTheSameGame) {
+  const std::string plain =
+      edited_save(new_game_state(), {{"skillreset", "09000", "1"}, {"max", "stage", "120"},
+                                     {"skilltree", "lvl1", "1"}, {"SP", "spent", "1"},
+                                     {"global", "caps", "7"}}) +
+      testing::every_trophy_claimed_ini();
+  ASSERT_EQ(plain.rfind("[skillreset]\n", 0), 0u);
+  GameState loaded[2];
+  for (bool mark : {false, true}) {
+    SCOPED_TRACE(mark ? "with the mark" : "without");
+    TempDir dir;
+    write_file(dir.file(kSaveFile), (mark ? "\xEF\xBB\xBF" : "") + plain);
+    TestGame t(in_dir(dir));
+    EXPECT_EQ(t.gs().skillreseted090, 1);
+    t.rt().goto_screen("main");
+    t.run(120);  // the refund's cap coins would have landed
+    EXPECT_EQ(t.gs().skill_level_tree_[1], 1);
+    EXPECT_EQ(t.gs().caps, 7);
+    loaded[mark] = t.gs();
+  }
+  for (const SaveKey& k : save_keys())
+    EXPECT_EQ(bits(k.get(loaded[0])), bits(k.get(loaded[1]))) << k.section << "/" << k.key;
+}
+
 }  // namespace
 }  // namespace fv
