@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/bonuses.h"
 #include "battle/combat_texts.h"
 #include "battle/enemy.h"
 #include "battle/hero_deaths.h"
@@ -109,6 +110,9 @@ double hp_before_factors(const GameState& g, const Hero& h, double rank, double 
 
 void Hero::create() {
   GameState& g = gs();
+  // The bonus fields still hold the last battle frame's (or nothing after a launch), which a
+  // skill tree visit may have changed: a fresh pass gives the hero its full hit points of now.
+  if (rt().screen() == "main") aggregate_bonuses(g, rt().clock().weekday());
   draw_hp_cur.clear(), draw_hp_max.clear(), draw_dmg_min.clear(), draw_dmg_max.clear();
   image_speed = 0.5;
   scale = 3;
@@ -221,6 +225,8 @@ void Hero::recompute(const Party& party) {
   dmg_min = finite_cap(floor_tol(finite_cap(dmg_min_base * scaled)));
   dmg_max = finite_cap(floor_tol(finite_cap(dmg_max_base * scaled)));
   hp_max = finite_cap(hp_before_factors(g, *this, R, P) * hp_factors(g));
+  // A maximum that falls (a bonus gone) takes the current hit points down with it.
+  if (hp_cur > hp_max) hp_cur = hp_max;
 }
 
 void Hero::count_attack() {

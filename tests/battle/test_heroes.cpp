@@ -4,8 +4,13 @@
 
 #include <cmath>
 
+#include "battle/bonuses.h"
 #include "battle/combat_texts.h"
 #include "battle_game.h"
+#include "menu/menu_tabs.h"
+#include "skills/skill_screen.h"
+#include "state/save_file.h"
+#include "village/village_panel.h"
 
 namespace fv::testing {
 namespace {
@@ -284,6 +289,96 @@ TEST(HeroDraw, BarAndTextOnlyWhileStanding) {
   t.b.run(2);
   EXPECT_EQ(h->draw_hp_cur, "0");
   EXPECT_FALSE(t.b.t.drew_sprite("HP_bar"));
+}
+
+// Every node of the skill tree that raises the heroes' hit points, bought; the one-time refund
+// is behind, so the tree stays.
+void buy_hit_point_nodes(GameState& g, int but = 0) {
+  for (const SkillTreeBonus& b : skill_tree_bonuses())
+    if (b.field == &GameState::skill_bonus_hp)
+      for (int n : b.nodes) g.skill_level_tree_[static_cast<size_t>(n)] = n == but ? 0 : 1;
+  g.skillreseted090 = 1;
+}
+
+// Through the village's CLASS SKILLS to the tree, `act` there, and back by its own button.
+void visit_the_tree(BattleGame& b, const std::function<void(TestGame&, skill_controller&)>& act) {
+  TestGame& t = b.t;
+  ASSERT_TRUE(t.tap(*tab_button(t.rt(), kVillageTab)));
+  t.run(10);
+  ASSERT_TRUE(t.tap(*t.rt().named("village_button_8")));
+  t.run(1);
+  ASSERT_EQ(t.rt().screen(), "skills");
+  act(t, *t.rt().first<skill_controller>());
+  ASSERT_TRUE(t.tap(*t.rt().first<skill_back>()));
+  ASSERT_EQ(t.rt().screen(), "main");
+}
+
+// A hero made as the battle opens stands at the full hit points of the bonuses of now, not of
+// the last battle frame: after a launch (no frame yet), a paid tree reset and a node bought.
+TEST(HeroHitPoints, ANewHeroStartsFullAtTheMaximumOfNow) {
+  enum class Road { launch, tree_reset, node_bought };
+  for (Road road : {Road::launch, Road::tree_reset, Road::node_bought}) {
+    SCOPED_TRACE(static_cast<int>(road));
+    TempDir dir;
+    TestGameOptions o;
+    o.save_dir = dir.path();
+    if (road == Road::launch) {
+      TestGame first(o);
+      buy_hit_point_nodes(first.gs());
+      ASSERT_TRUE(save(first.game()));
+    }
+    BattleGame b(o);
+    GameState& g = b.gs();
+    if (road == Road::tree_reset) buy_hit_point_nodes(g), g.caps = 50;
+    if (road == Road::node_bought) {
+      buy_hit_point_nodes(g, 11);
+      g.skill_level_tree_[5] = 1;  // node 11's way in
+    }
+    b.enter();
+    b.run(3);
+    const double before = b.hero(1)->hp_max;
+    if (road == Road::tree_reset)
+      visit_the_tree(b, [](TestGame& t, skill_controller&) {
+        for (int press = 0; press < 2; ++press) ASSERT_TRUE(t.tap(*t.rt().first<skill_reset>()));
+      });
+    if (road == Road::node_bought)
+      visit_the_tree(b, [](TestGame& t, skill_controller& tree) {
+        t.gs().SP = 1;
+        ASSERT_TRUE(t.tap(tree.icon(11)));
+        ASSERT_EQ(tree.skill_selected, 11);
+        ASSERT_TRUE(t.tap(*t.rt().first<skill_buy>()));
+      });
+    b.run(2);
+    const double now = b.hero(1)->hp_max;
+    EXPECT_TRUE(road == Road::tree_reset ? now < before : road == Road::node_bought ? now > before : true);
+    for (int slot = 1; slot <= 3; ++slot) {
+      const Hero& h = *b.hero(slot);
+      // Launched with the nodes or one bought, the bonus stands in the maximum.
+      EXPECT_EQ(h.hp_max > h.hp_max_base, road != Road::tree_reset) << slot;
+      EXPECT_DOUBLE_EQ(h.hp_cur, h.hp_max) << slot;
+    }
+  }
+}
+
+// Whenever a bonus goes and the maximum falls, the current hit points fall with it.
+TEST(HeroHitPoints, AFallingMaximumTakesTheCurrentHitPointsDown) {
+  Bench t(1);
+  GameState& g = t.b.gs();
+  Hero* h = t.b.hero(1);
+  g.drone_bonus_hp = 300;
+  t.b.run(1);
+  heal(t.b.rt());
+  const double full = h->hp_max;
+  g.drone_bonus_hp = 0;
+  t.b.run(1);
+  EXPECT_DOUBLE_EQ(h->hp_max, full / 4);
+  EXPECT_DOUBLE_EQ(h->hp_cur, h->hp_max);
+  EXPECT_EQ(h->draw_hp_cur, h->draw_hp_max);
+  // Wounded below the new maximum, a hero keeps what it has.
+  h->hp_cur = h->hp_max / 2;
+  g.drone_bonus_hp = 100;
+  t.b.run(1);
+  EXPECT_DOUBLE_EQ(h->hp_cur, full / 8);
 }
 
 }  // namespace
