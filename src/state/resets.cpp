@@ -55,6 +55,9 @@ void defeat(GameState& gs) {
   gs.smith_gold_multi = 1;
   gs.XP_collected = 0;
   gs.boss_fight_halted = 0;
+  // A new run earns no idle gold at the rate of the party that just fought; the next battle
+  // frame with an enemy works the rate out again.
+  gs.offlinemoneypersec = 0;
 }
 
 int skill_point_refund(GameState& gs) {
@@ -108,6 +111,7 @@ void reset(GameState& gs, Random& random) {
   for (int s = 1; s <= 3; ++s) gs.party_perk_[s] = gs.race_selected_actual_[s];
 
   gs.game_speed = 1;
+  gs.offlinemoneypersec = 0;  // as at the end of a run
   // The thresholds follow the levels just reset.
   refresh_race_xp_needed(gs);
   // A reveal left open by Back would otherwise reopen over the new game.

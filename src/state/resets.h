@@ -10,7 +10,8 @@ namespace fv {
 void skillreset(GameState& gs);
 
 // End of a run: the fishing super skill's bait bonus, then every run field back to its
-// run-start value. The caller has already taken the run's experience and shards.
+// run-start value, the idle gold's rate among them. The caller has already taken the run's
+// experience and shards.
 void defeat(GameState& gs);
 
 // The battle screen's one-time skill-point refund, run while `skillreseted090` is 0: refunds

@@ -91,7 +91,7 @@ void mid_run(GameState& gs) {
   gs.ukko_rank = 5, gs.helper1_rank = 4, gs.helper2_rank = 2;
   gs.smith_level = 3, gs.smith_rank = 2, gs.smith_level_real = 9, gs.smith_hp_multi = 4;
   gs.smith_dmg_multi = 5, gs.smith_fogrim = 30, gs.smith_gold_multi = 2;
-  gs.XP_collected = 999, gs.boss_fight_halted = 1;
+  gs.XP_collected = 999, gs.boss_fight_halted = 1, gs.offlinemoneypersec = 633;
   gs.max_stage = 30, gs.cows = 3, gs.dust = 40, gs.caps = 70, gs.scraps = 8, gs.fish_baits = 2;
   gs.class_level_[1] = 4, gs.class_xp_cur_[1] = 17, gs.skill_level_tree_[5] = 1, gs.SP_spent = 1;
   gs.upgrade_cost_1 = 4096, gs.death = 1, gs.game_speed = 1.5, gs.draw_money = "123.45k";
@@ -110,6 +110,7 @@ TEST(Defeat, SetsTheRunFieldsBackAndKeepsTheRest) {
   expected.smith_level = expected.smith_rank = expected.smith_level_real = 1;
   expected.smith_hp_multi = expected.smith_dmg_multi = expected.smith_gold_multi = 1;
   expected.smith_fogrim = 0, expected.XP_collected = 0, expected.boss_fight_halted = 0;
+  expected.offlinemoneypersec = 0;
   defeat(gs);
   EXPECT_SAME_STATE(gs, expected);
 }
@@ -189,7 +190,7 @@ TEST(Reset, GivesTheNewGameStateWithItsKeptFields) {
   expected.race_selected_actual_ = {0, 1, 2, 3, 1};
   expected.class_selected_actual_ = {0, 1, 3, 2, 4};
   expected.party_perk_ = {0, 1, 2, 3};
-  expected.game_speed = 1;
+  expected.game_speed = 1, expected.offlinemoneypersec = 0;
   EXPECT_SAME_STATE(gs, expected);
 
   // The edge values, spelt out.
