@@ -17,6 +17,7 @@
 #include "runtime/approx.h"
 #include "state/clocks.h"
 #include "state/resets.h"
+#include "state/run_end.h"
 #include "state/save_file.h"
 
 namespace fv {
@@ -107,9 +108,8 @@ void rm_main::create() {
 
 void rm_main::keys() {
   Input& in = rt().input();
-  // Under the run result the prestige is counted but not yet paid: leaving then would save it
-  // half done, so the way out is the result's own last tap.
-  if (in.key_pressed(key_back) && !is(gs().death, 1)) {
+  // Under the run result the way out is the result's own last tap.
+  if (in.key_pressed(key_back) && !prestige_under_way(gs())) {
     save(game());
     rt().goto_screen("main_menu");
   }

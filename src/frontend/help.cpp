@@ -4,7 +4,6 @@
 
 #include "display/plain_text.h"
 #include "display/text.h"
-#include "runtime/approx.h"
 
 namespace fv {
 
@@ -203,8 +202,7 @@ void help_button::create() {
 }
 
 void help_button::step() {
-  // Not under the run result: the prestige would be left half done when the battle reopens.
-  if (released_over() && !approx_eq(gs().death, 1)) rt().goto_screen("help");
+  if (released_over()) open_side_screen(game(), "help");
 }
 
 ScreenDef help_screen() {

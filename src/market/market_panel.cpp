@@ -3,6 +3,7 @@
 #include "menu/menu_controller.h"
 #include "menu/menu_layout.h"
 #include "runtime/approx.h"
+#include "ui/side_screen.h"
 
 namespace fv {
 
@@ -86,7 +87,7 @@ void marketplace_controller::step() {
     for (size_t i = 0; i < entries_.size(); ++i) {
       const Pair& p = entries_[i];
       const bool hit = (p.icon && p.icon->released_over()) || (p.button && p.button->released_over());
-      if (hit && rt().has_screen(kMarketEntries[i].screen)) rt().goto_screen(kMarketEntries[i].screen);
+      if (hit) open_side_screen(game(), kMarketEntries[i].screen);
     }
   }
   // Last, and on the frame a tap leaves the battle too.

@@ -5,6 +5,7 @@
 #include "menu/menu_tabs.h"
 #include "menu/panel.h"
 #include "runtime/approx.h"
+#include "state/run_end.h"
 
 namespace fv {
 
@@ -45,9 +46,8 @@ void menu_controller::step() {
 
   s.menu_open = 0;
 
-  // Not while the run result is up: the prestige would be left half done in memory.
   if (const exit_button* e = rt().first<exit_button>();
-      e && e->released_over() && !approx_eq(s.death, 1)) {
+      e && e->released_over() && !prestige_under_way(s)) {
     s.enemies_spawned_per_wave = 1;
     s.max_enemies_per_wave = 1;
     s.enemies_killed_per_wave = 0;

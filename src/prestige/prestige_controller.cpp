@@ -11,6 +11,7 @@
 #include "prestige/prestige_widgets.h"
 #include "runtime/approx.h"
 #include "state/resets.h"
+#include "state/run_end.h"
 #include "state/save_file.h"
 
 namespace fv {
@@ -461,7 +462,7 @@ void prestige_controller::modify_party_tap() {
   const prestige_modifyparty* mp = widget<prestige_modifyparty>(rt());
   // Under the run result the run is already being ended: leaving for the party screen now
   // would take half of an experience the overlay has already poured.
-  if (!mp || g.death == 1 || !mp->released_over()) return;
+  if (!mp || prestige_under_way(g) || !mp->released_over()) return;
   if (can_modify_party == 1) {
     if (approx_eq(g.wave, 5)) g.wave = 4;
     if (approx_eq(g.wave, 10)) g.wave = 9;
@@ -477,7 +478,7 @@ void prestige_controller::prestige_tap() {
   GameState& g = gs();
   const prestige_prestige* pp = widget<prestige_prestige>(rt());
   // A second confirmation under the run result would count one prestige twice.
-  if (!pp || g.death == 1 || !pp->released_over() || g.stage < g.shards_stage_needed) return;
+  if (!pp || prestige_under_way(g) || !pp->released_over() || g.stage < g.shards_stage_needed) return;
   if (can_prestige == 1) {
     g.times_prestiged += 1;
     close_panel(rt(), g);

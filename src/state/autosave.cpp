@@ -1,6 +1,7 @@
 #include "state/autosave.h"
 
 #include "game/game.h"
+#include "state/run_end.h"
 #include "state/save_file.h"
 
 namespace fv {
@@ -12,16 +13,15 @@ void AutosaveCycle::arm(Entity& controller, bool battle_screen) {
 }
 
 bool AutosaveCycle::on_alarm(Game& game, Entity& controller, int timer) {
-  // Under the run result a prestige is half done (counted, its experience pouring, the run not
-  // yet reset): nothing is written until its last tap saves it whole.
-  const bool prestige_under_way = game.gs.death == 1;
+  // Nothing is written until the prestige's last tap saves it whole.
+  const bool under_way = prestige_under_way(game.gs);
   if (timer == kTempTimer) {
-    if (!prestige_under_way) save_and_load(game);
+    if (!under_way) save_and_load(game);
     controller.alarm[kTempTimer] = kTempEvery;
     return true;
   }
   if (timer == kCopyTimer) {
-    if (!prestige_under_way) commit_temp_copy(game);
+    if (!under_way) commit_temp_copy(game);
     controller.alarm[kCopyTimer] = kCopyEvery;
     return true;
   }

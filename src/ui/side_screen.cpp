@@ -1,5 +1,7 @@
 #include "ui/side_screen.h"
 
+#include "state/run_end.h"
+
 namespace fv {
 
 void leave_side_screen(Game& game, const char* screen) {
@@ -12,6 +14,12 @@ void leave_side_screen(Game& game, const char* screen) {
 }
 
 void exit_to_battle(Game& game) { leave_side_screen(game, "main"); }
+
+bool open_side_screen(Game& game, const char* screen) {
+  if (prestige_under_way(game.gs) || !screen || !game.rt.has_screen(screen)) return false;
+  game.rt.goto_screen(screen);
+  return true;
+}
 
 void draw_side_top_bar(Draw& d) {
   d.set_colour(c_black);

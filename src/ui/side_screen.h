@@ -14,6 +14,10 @@ namespace fv {
 void exit_to_battle(Game& game);
 // The same way out to another screen (the racial chests' FREE RESPEC leads to the party screen).
 void leave_side_screen(Game& game, const char* screen);
+// The way in from the battle, for every button there that opens a side screen: at the end of
+// the frame, unless a prestige is under way (the new battle screen met on the way back would
+// find it counted but unpaid) or the game has no such screen. True when the switch is asked for.
+bool open_side_screen(Game& game, const char* screen);
 
 // The side screens' top bar: black at alpha 0.4 over the top 22 px.
 inline constexpr double kSideTopBarHeight = 22;

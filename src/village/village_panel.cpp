@@ -8,6 +8,7 @@
 #include "menu/menu_controller.h"
 #include "menu/menu_layout.h"
 #include "runtime/approx.h"
+#include "ui/side_screen.h"
 
 namespace fv {
 
@@ -135,9 +136,7 @@ void village_controller::tap(int building) {
     return;
   }
   if (building == kSuperSkills && !super_open()) return;
-  const char* screen = village_buildings()[static_cast<size_t>(building)].screen;
-  // Another helper's screen may not be there yet: the building waits for it.
-  if (rt().has_screen(screen)) rt().goto_screen(screen);
+  open_side_screen(game(), village_buildings()[static_cast<size_t>(building)].screen);
 }
 
 void village_controller::draw() {
