@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/text.h"
-#include "game/game.h"
+#include "core/game.h"
 #include "ui/side_screen.h"
 
 namespace fv {
