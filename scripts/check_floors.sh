@@ -50,5 +50,5 @@ while IFS= read -r file; do
     fi
   done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
            sed 's/^\([0-9]*\):[^"]*"\([^"]*\)".*/\1:\2/' || true)
-done < <(find src app -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done < <(find src app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 exit $status

@@ -33,7 +33,7 @@ struct Game : RecordHost {
 
   // A file in the save folder.
   std::string save_path(const std::string& name) const override;
-
+  // What state/ reaches of the game.
   GameState& record() override { return gs; }
   Runtime& runtime() override { return rt; }
   bool developer() const override { return opts.developer; }
