@@ -9,8 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "game/runner.h"
+#include "game/screens.h"
 #include "runtime/sdl/sdl_app.h"
 
 namespace {
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
 
   if (!headless) {
     fv::Game game(opts);
-    game.boot();
+    fv::boot(game);
     return fv::sdl::run_window(game.rt);
   }
 
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
   }
   fv::Game game(opts);
   auto canvas = fv::sdl::make_offscreen_canvas(game.rt);
-  game.boot();
+  fv::boot(game);
   fv::Runner runner(game, canvas.get());
   if (!runner.run(frames, script, shot, dump)) {
     std::fprintf(stderr, "fogrim: %s\n", runner.error().c_str());

@@ -14,7 +14,8 @@
 #include "battle/bonuses.h"
 #include "battle/enemy.h"
 #include "bench_support.h"
-#include "game/game.h"
+#include "core/game.h"
+#include "game/screens.h"
 #include "menu/menu_controller.h"
 #include "menu/menu_tabs.h"
 #include "menu/panel.h"
@@ -30,7 +31,7 @@ fv::GameOptions options(const Folder& dir) {
 
 // A new game's battle with a party of three, its first frame run.
 void enter_battle(fv::Game& game) {
-  game.boot();
+  boot(game);
   game.gs.cows = 3;
   game.rt.goto_screen("main");
   game.rt.frame();
@@ -102,7 +103,7 @@ BENCHMARK(BM_BattleFrameVillageOpen)->Unit(benchmark::kMicrosecond);
 
 // Brings a wave of three at stage 1000 to a stand and lets the fight settle; false if it did not.
 bool stand_wave_of_three(fv::Game& game) {
-  game.boot();
+  boot(game);
   fv::GameState& g = game.gs;
   g.cows = 3;
   g.stage = g.max_stage = 1000;
@@ -233,7 +234,7 @@ BENCHMARK(BM_BattleFrameWaveOfThreeHutReveal)->Unit(benchmark::kMicrosecond);
 void BM_AggregateBonuses(benchmark::State& state) {
   Folder dir;
   fv::Game game(options(dir));
-  game.boot();
+  boot(game);
   fv::GameState& g = game.gs;
   for (int n = 1; n <= 290; ++n) g.skill_level_tree_[n] = 1;
   g.VIP_tier = 5;

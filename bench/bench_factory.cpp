@@ -5,7 +5,8 @@
 
 #include "bench_support.h"
 #include "factory/shelter.h"
-#include "game/game.h"
+#include "core/game.h"
+#include "game/screens.h"
 #include "runtime/clock.h"
 
 namespace {
@@ -15,7 +16,7 @@ using fv::bench::Folder;
 void BM_FactoryFrameFourWorkersAtSpeed10(benchmark::State& state) {
   Folder dir;
   fv::Game game(fv::bench::options(dir, 7, fv::days_from_civil(2026, 12, 22, 10)));
-  game.boot();
+  boot(game);
   fv::GameState& g = game.gs;
   g.shelter_cows = 4;
   g.shelter_helper1_speed = g.shelter_helper2_speed = g.shelter_helper3_speed = 10;

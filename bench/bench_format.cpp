@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/big_number.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "state/game_state.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "game/game.h"
+#include "core/game.h"
 #include "state/save_file.h"
 
 namespace {

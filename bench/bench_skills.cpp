@@ -5,7 +5,8 @@
 
 #include "alloc_counter.h"
 #include "bench_support.h"
-#include "game/game.h"
+#include "core/game.h"
+#include "game/screens.h"
 #include "runtime/clock.h"
 #include "skills/skill_screen.h"
 
@@ -17,7 +18,7 @@ using fv::bench::Folder;
 struct SkillScreen {
   explicit SkillScreen(const Folder& dir)
       : game(fv::bench::options(dir, 7, fv::days_from_civil(2026, 12, 22, 10))) {
-    game.boot();
+    boot(game);
     game.rt.goto_screen("main");
     game.rt.frame();
     game.rt.goto_screen("skills");

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv::bench {
 

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "check.h"
-#include "game/game.h"
+#include "core/game.h"
+#include "game/screens.h"
 #include "runtime/clock.h"
 #include "state/save_file.h"
 
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   o.clock_days = days_from_civil(2026, 12, 22, 10, 0, 0);
   o.headless = true;
   Game game(std::move(o));
-  game.boot();
+  boot(game);
   game.rt.frame();  // start-up reads the save
   game.rt.goto_screen("main");
   for (int f = 0; f < 30 && !game.rt.ended(); ++f) {

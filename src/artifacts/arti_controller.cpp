@@ -7,7 +7,7 @@
 #include "artifacts/rarity.h"
 #include "artifacts/recompute.h"
 #include "artifacts/tables.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "runtime/approx.h"

@@ -2,7 +2,7 @@
 // The ARTIFACTS tab's widgets: the twenty slot widgets (with their tap pulse), the selection
 // frame, the five action buttons and the vendor. They carry art only; the bottom menu moves
 // them and `arti_controller` takes their taps and draws over them.
-#include "game/game.h"
+#include "core/game.h"
 #include "menu/arti_strip.h"
 
 namespace fv {

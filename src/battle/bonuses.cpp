@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "battle/weekday_events.h"
 #include "runtime/approx.h"
 #include "skills/skill_table.h"
 #include "state/start_up.h"
-#include "village/weekday_events.h"
 
 namespace fv {
 

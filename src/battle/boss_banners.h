@@ -6,7 +6,7 @@
 // placed backdrop shows behind the crossing banners for the first updates of every fight.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -2,7 +2,7 @@
 // The way back to a boss that ran out of time. While the boss fight is halted the button
 // "BOSS" stands shown; a tap on it clears the halt, so the wave under way ends as usual and
 // the next one is the boss wave again, with a full timer.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

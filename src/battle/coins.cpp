@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/stat_model.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "runtime/approx.h"
 
 namespace fv {

@@ -2,7 +2,7 @@
 // The loot that flies to the top bar: gold coins of kills and golden crates, caps coins of caps
 // barrels and of the one-time refund. A coin pops up, lands, lies until its flight starts 25 to
 // 35 frames after it was made, flies to its icon and pays on crossing the line y 100.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

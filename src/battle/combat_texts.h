@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/strike.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

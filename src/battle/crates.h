@@ -3,7 +3,7 @@
 // some are golden crates (gold coins) or caps barrels (caps coins); on the title screen they are
 // decoration. A tap breaks one; with the merchant's auto-break a marker locks on and it breaks
 // by itself. Every break counts in `barrel_breaks`, every golden crate in `golden_crates_broke`.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "runtime/particles.h"
 
 namespace fv {

@@ -5,7 +5,7 @@
 // counts it in its next update. The boss timer halts a boss fight here.
 #include "battle/stat_model.h"
 #include "battle/unit_texts.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

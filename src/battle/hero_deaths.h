@@ -3,7 +3,7 @@
 // weapon take its place. Each is thrown up and back, drops to a little below the hero's spot,
 // lies still for a moment, flattens to nothing and goes as soon as the hero has hit points
 // again. Nothing in the game reads them.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

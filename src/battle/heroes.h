@@ -11,7 +11,7 @@
 #include "battle/stat_model.h"
 #include "battle/unit_texts.h"
 #include "battle/weapons.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -12,7 +12,7 @@
 #include "battle/heroes.h"
 #include "battle/leaderboard_boards.h"
 #include "battle/top_bar.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "runtime/approx.h"
 #include "state/clocks.h"

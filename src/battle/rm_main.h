@@ -3,7 +3,7 @@
 // wave, heals after the boss waves, raises the boss flags and runs the boss timer, scrolls the
 // five background layers, draws the top bar, autosaves, posts the leaderboard scores, and last
 // in every update recomputes the bonus fields.
-#include "game/game.h"
+#include "core/game.h"
 #include "state/autosave.h"
 #include "state/clocks.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The battle screen's plain pieces: the tint over the whole screen, the wave indicator of the
 // top bar, and the icons that anchor the shard and speed texts.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/stat_model.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

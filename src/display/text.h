@@ -20,5 +20,17 @@ void draw_text_outlined(Draw& d, double x, double y, const std::string& text, Co
 // Outlined text scaled by `scale` on both axes about its anchor.
 void draw_text_outlined_scaled(Draw& d, double x, double y, const std::string& text, Colour colour,
                                double scale);
+// Black copies `off` pixels left, right, up and down, then the text in four corner colours
+// (top-left, top-right, bottom-right, bottom-left), all at one scale and angle and at the alpha
+// in force. The colour in force is left as it was.
+void draw_text_outlined_corners(Draw& d, double x, double y, const std::string& text, Colour c1,
+                                Colour c2, Colour c3, Colour c4, double off = 1, double scale = 1,
+                                double angle = 0);
+
+// The two-line caption of a button: outlined white in the small font, centred on x, `upper`
+// 12 px above `lower`, which stands at y with the vertical alignment given. Each line is drawn
+// whole in turn; with `outlines_first` both lines' black copies come first, then both lines.
+void draw_caption(Draw& d, double x, double y, const std::string& upper, const std::string& lower,
+                  VAlign valign = VAlign::middle, bool outlines_first = false);
 
 }  // namespace fv

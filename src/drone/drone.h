@@ -10,7 +10,7 @@
 
 #include "battle/strike.h"
 #include "drone/hover.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the drone's tabs and screens: plain lines and the two-line button captions
-// (outlined, the label 12 px above the value, centred on the button).
+// The texts of the drone's tabs and screens: plain lines and composed texts. The two-line button
+// captions (display/text.h's draw_caption) stand centred on the button, kCaptionGap apart.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,7 +16,5 @@ inline constexpr double kCaptionGap = 12;
 void text_plain(Draw& d, double x, double y, std::string_view t, Colour c);
 // Joins the parts into the buffer, which keeps its room from frame to frame, and returns it.
 const std::string& compose(std::string& buf, std::initializer_list<std::string_view> parts);
-// The caption of a button, in the small font, white.
-void button_caption(Draw& d, const Entity& b, const std::string& label, const std::string& value);
 
 }  // namespace fv

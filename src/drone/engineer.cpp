@@ -127,7 +127,7 @@ void ChoiceButton::step() {
 void ChoiceButton::draw() {
   Draw& d = rt().draw();
   d.sprite(sprite, 0, x, y, image_xscale, image_yscale);
-  button_caption(d, *this, label_, "PART");
+  draw_caption(d, x, y + kCaptionGap / 2, label_, "PART");
 }
 
 void engineer_draw_sprites::create() { depth = panel_depth(rt(), 1); }
@@ -313,11 +313,12 @@ void engineer_controller::draw_workshop() {
     text_plain(d, icon->x - 10, y + 36, "SCRAPS DROPS FROM BOSSES AFTER STAGE 20", dark_orange);
   }
   if (const engineer_craft* b = widget<engineer_craft>(r)) {
-    button_caption(d, *b, "CRAFT PART", "2");
+    draw_caption(d, b->x, b->y + kCaptionGap / 2, "CRAFT PART", "2");
     const double w = d.string_width("2");
     d.sprite("scrap_icon", 0, b->x - w / 2 - 7, b->y + kCaptionGap / 2);
   }
-  if (const engineer_skins* b = widget<engineer_skins>(r)) button_caption(d, *b, "DRONE", "COLLECTION");
+  if (const engineer_skins* b = widget<engineer_skins>(r))
+    draw_caption(d, b->x, b->y + kCaptionGap / 2, "DRONE", "COLLECTION");
   if (is(g.crafting_drone, 1)) draw_reveal();
 }
 
@@ -413,7 +414,8 @@ void engineer_controller::draw_collection() {
                compose(line_, {"TOTAL BONUS ", plain_text(S * sets[set]), "%"}), c_white);
     if (!skills.empty()) text_plain(d, x, y + 3 * kLineStep, skills, light_green);
   }
-  if (const auto* b = widget<engineer_collection_back>(r)) button_caption(d, *b, "BACK TO", "WORKSHOP");
+  if (const auto* b = widget<engineer_collection_back>(r))
+    draw_caption(d, b->x, b->y + kCaptionGap / 2, "BACK TO", "WORKSHOP");
 }
 
 // ---- Placement ---------------------------------------------------------------------------------

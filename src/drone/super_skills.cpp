@@ -342,12 +342,13 @@ void skillsuper_draw_hud::draw_frame() {
   d.set_halign(HAlign::right);
   d.set_valign(VAlign::top);
   text_plain(d, 356, 2, "BETA", kBeta);
-  if (const Entity* back = find(r, "skillsuper_back")) button_caption(d, *back, "EXIT", "SKILLS");
+  if (const Entity* back = find(r, "skillsuper_back"))
+    draw_caption(d, back->x, back->y + kCaptionGap / 2, "EXIT", "SKILLS");
   if (const Entity* reset = find(r, "skillsuper_reset")) {
     if (on(can_reset)) {
-      button_caption(d, *reset, "CONFIRM", "RESET?");
+      draw_caption(d, reset->x, reset->y + kCaptionGap / 2, "CONFIRM", "RESET?");
     } else {
-      button_caption(d, *reset, "RESET", whole(kSuperSkillResetCost));
+      draw_caption(d, reset->x, reset->y + kCaptionGap / 2, "RESET", whole(kSuperSkillResetCost));
       const double w = d.string_width(whole(kSuperSkillResetCost));
       d.sprite("caps_icon_single", 0, reset->x - w / 2 - 13, reset->y + kCaptionGap / 2 - 5);
     }
@@ -453,8 +454,9 @@ void skillsuper_draw_hud::draw_page_one() {
   for (int i = 0; i < 9; ++i) {
     const Entity* b = find(r, buy_kind(i));
     if (!b) continue;
-    if (approx_ge(g.*table[i].level, skill_max_[i])) button_caption(d, *b, "MAXED", "OUT");
-    else button_caption(d, *b, "BUY", whole(skill_cost_[i]) + " SSP");
+    if (approx_ge(g.*table[i].level, skill_max_[i]))
+      draw_caption(d, b->x, b->y + kCaptionGap / 2, "MAXED", "OUT");
+    else draw_caption(d, b->x, b->y + kCaptionGap / 2, "BUY", whole(skill_cost_[i]) + " SSP");
   }
 }
 
@@ -531,17 +533,17 @@ void skillsuper_draw_hud::draw_page_two() {
     if (s.kind != K::upgrade && !active && owned) sprite = "button_blue";
     b->sprite = sprite;
     if (!maxed && s.kind == K::bullet) {
-      button_caption(d, *b, "UNLOCK", whole(skill_cost_[i]));
+      draw_caption(d, b->x, b->y + kCaptionGap / 2, "UNLOCK", whole(skill_cost_[i]));
       const double w = d.string_width(whole(skill_cost_[i]));
       d.sprite("caps_icon_single", 0, b->x - w / 2 - 13, b->y + kCaptionGap / 2 - 5);
     } else if (!maxed) {
-      button_caption(d, *b, "BUY", whole(skill_cost_[i]) + " SSP");
+      draw_caption(d, b->x, b->y + kCaptionGap / 2, "BUY", whole(skill_cost_[i]) + " SSP");
     } else if (s.kind == K::upgrade) {
-      button_caption(d, *b, "MAXED", "OUT");
+      draw_caption(d, b->x, b->y + kCaptionGap / 2, "MAXED", "OUT");
     } else if (active) {
-      button_caption(d, *b, "SKILL", "ACTIVE");
+      draw_caption(d, b->x, b->y + kCaptionGap / 2, "SKILL", "ACTIVE");
     } else {
-      button_caption(d, *b, s.kind == K::app ? "NOT" : "SET", "ACTIVE");
+      draw_caption(d, b->x, b->y + kCaptionGap / 2, s.kind == K::app ? "NOT" : "SET", "ACTIVE");
     }
   }
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "ui/side_screen.h"
 
 namespace fv {

@@ -1,6 +1,6 @@
 #include <cfloat>
 
-#include "display/milk_screen.h"
+#include "state/milk_screen.h"
 #include "factory/factory_model.h"
 #include "factory/shelter_parts.h"
 #include "factory/workers.h"

@@ -1,4 +1,4 @@
-#include "display/milk_screen.h"
+#include "state/milk_screen.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "factory/shelter_parts.h"

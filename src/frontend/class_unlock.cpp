@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "display/text.h"
 #include "frontend/party_icons.h"
 #include "frontend/rm_create_char.h"

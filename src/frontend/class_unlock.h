@@ -4,7 +4,7 @@
 // and saves the whole state at once.
 #include <optional>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

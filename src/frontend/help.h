@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "ui/drag_spring.h"
 #include "ui/side_screen.h"
 

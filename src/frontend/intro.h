@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

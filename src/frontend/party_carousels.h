@@ -2,7 +2,7 @@
 // The race and class carousels of the party screen: one icon per race and per class, the
 // browsed one at the carousel's centre and larger, the others 48 pixels apart in number order,
 // shown only inside a window; and the icons that fly into a slot when it takes a pair.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

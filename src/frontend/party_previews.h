@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drone/hover.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

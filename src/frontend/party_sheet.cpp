@@ -87,9 +87,11 @@ void draw_party_sheet(rm_create_char& c) {
   // 2. Shards and caps.
   align(d, "main_font", HAlign::left, VAlign::middle);
   if (Entity* e = r.named("dust_icon"))
-    front::outlined_text(d, e->x + 16, e->y + 2, g.draw_dust, c_white, kOrange, kOrange, kOrange);
+    draw_text_outlined_corners(d, e->x + 16, e->y + 2, g.draw_dust, c_white, kOrange, kOrange,
+                               kOrange);
   if (Entity* e = r.named("caps_icon"))
-    front::outlined_text(d, e->x + 16, e->y + 2, plain_text(g.caps), c_white, kOrange, kOrange, kOrange);
+    draw_text_outlined_corners(d, e->x + 16, e->y + 2, plain_text(g.caps), c_white, kOrange,
+                               kOrange, kOrange);
 
   // 3. Title.
   align(d, "title_font", HAlign::center, VAlign::top);
@@ -101,8 +103,8 @@ void draw_party_sheet(rm_create_char& c) {
     const double rating = c.*kRating[i], bonus = c.*kBonus[i];
     if (Entity* e = r.named(std::string(kSheetAttributes[i].icon))) {
       if (approx_gt(bonus, 0))
-        front::outlined_text(d, e->x + 22, e->y + 12, plain_text(rating + bonus), kGreen, kGreen, kGreen,
-                             kGreen, 1, c.siz[i + 1]);
+        draw_text_outlined_corners(d, e->x + 22, e->y + 12, plain_text(rating + bonus), kGreen,
+                                   kGreen, kGreen, kGreen, 1, c.siz[i + 1]);
       else
         draw_text_outlined(d, e->x + 22, e->y + 12, plain_text(rating), c_white);
     }
@@ -258,7 +260,8 @@ void draw_party_sheet(rm_create_char& c) {
   static const char* const numerals[] = {"", "I", "II", "III", "IV"};
   for (int k = 1; k <= 4; ++k)
     if (Entity* e = r.named(slots[k]))
-      front::outlined_text(d, e->x, e->y + 2, numerals[k], c_white, c_white, c_white, c_white, 1, c.size[k]);
+      draw_text_outlined_corners(d, e->x, e->y + 2, numerals[k], c_white, c_white, c_white,
+                                 c_white, 1, c.size[k]);
 
   // 21. The selected numeral pulses between 0.95 and 1.35; the others rest at 1.
   for (int k = 1; k <= 4; ++k) {

@@ -5,7 +5,7 @@
 // party's perk races and the XP display texts current.
 #include <string_view>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

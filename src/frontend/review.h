@@ -2,7 +2,7 @@
 // The review prompt: a one-time panel that offers 50 bottle caps for a review in the store.
 // It shows while `review_visible` is 1 and `review_reviewed` is 0; either answer sets
 // `review_reviewed`, which the next save keeps. Its pieces stand on the battle screen.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

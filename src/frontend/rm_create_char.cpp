@@ -5,7 +5,7 @@
 
 #include "battle/coins.h"
 #include "battle/top_bar.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "frontend/class_unlock.h"
 #include "frontend/party_carousels.h"
 #include "frontend/party_icons.h"

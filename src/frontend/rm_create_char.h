@@ -7,7 +7,7 @@
 
 #include "battle/stat_model.h"
 #include "frontend/party_previews.h"
-#include "game/game.h"
+#include "core/game.h"
 #include "menu/camp_widgets.h"
 
 namespace fv {

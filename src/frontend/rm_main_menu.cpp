@@ -11,7 +11,7 @@
 #include "frontend/links_config.h"
 #include "runtime/approx.h"
 #include "state/resets.h"
-#include "village/weekday_events.h"
+#include "battle/weekday_events.h"
 
 namespace fv {
 
@@ -222,10 +222,10 @@ void rm_main_menu::draw_title() {
   d.set_alpha(1);
   if (approx_gt(shadex, -5)) shadex -= 0.05;
 
-  front::outlined_text(d, 180, 20, "Fogrim", light_orange, light_orange,
-                       dark_orange, dark_orange, 2);
-  front::outlined_text(d, 180, 70, "Vale", c_white, front::light_blue, front::light_blue,
-                       front::light_blue, 2);
+  draw_text_outlined_corners(d, 180, 20, "Fogrim", light_orange, light_orange, dark_orange,
+                             dark_orange, 2);
+  draw_text_outlined_corners(d, 180, 70, "Vale", c_white, front::light_blue, front::light_blue,
+                             front::light_blue, 2);
 
   // Subtitle: shrinks onto scale 1 in six frames, tilted, with a rare jitter.
   if (approx_gt(scale_t, 1)) scale_t -= 0.05;
@@ -234,8 +234,8 @@ void rm_main_menu::draw_title() {
   const double j = roll == 14 ? 1 : roll == 15 ? 3 : 0;
   d.set_font("title_font");
   d.set_valign(VAlign::middle);
-  front::outlined_text(d, 180 + j, 145, "OUTRIDGE", front::yellow, front::yellow,
-                       dark_orange, dark_orange, 1, scale_t, angle_t);
+  draw_text_outlined_corners(d, 180 + j, 145, "OUTRIDGE", front::yellow, front::yellow,
+                             dark_orange, dark_orange, 1, scale_t, angle_t);
 
   d.set_font("small_font");
   d.set_valign(VAlign::top);

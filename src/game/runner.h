@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -1,10 +1,11 @@
+#include "game/screens.h"
+
 #include "drone/super_skills.h"
 #include "factory/shelter.h"
 #include "frontend/help.h"
 #include "frontend/intro.h"
 #include "frontend/rm_create_char.h"
 #include "frontend/rm_main_menu.h"
-#include "game/game.h"
 #include "game/main_screen.h"
 #include "market/caps_fountain.h"
 #include "market/daily.h"
@@ -24,8 +25,6 @@
 
 namespace fv {
 
-const char* first_screen_name() { return "boot"; }
-
 namespace {
 
 // Every side screen is registered here, so what all of them carry is placed in one spot: the
@@ -34,8 +33,6 @@ void add_side_screen(Runtime& rt, ScreenDef s) {
   place_achievements(s);
   rt.add_screen(std::move(s));
 }
-
-}  // namespace
 
 void register_screens(Game& game) {
   Runtime& rt = game.rt;
@@ -68,6 +65,13 @@ void register_screens(Game& game) {
   add_side_screen(rt, skills_screen());
   add_side_screen(rt, shelter_screen());
   add_side_screen(rt, skills_super_screen());
+}
+
+}  // namespace
+
+void boot(Game& game) {
+  register_screens(game);
+  game.rt.start(game.opts.first_screen.empty() ? "boot" : game.opts.first_screen);
 }
 
 }  // namespace fv

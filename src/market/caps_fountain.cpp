@@ -52,7 +52,7 @@ void caps_controller::draw() {
   GameState& g = gs();
   draw_side_top_bar(d);
   draw_caps_held(d, g.caps);
-  if (back) draw_caption(d, *back, "EXIT", "SHOP");
+  if (back) draw_caption(d, back->x, back->y, "EXIT", "SHOP", VAlign::top);
   if (approx_le(g.capfountain_timer_cur, 0)) g.capfountain_timer_cur = 0;
   if (const Entity* claim = rt().named(caps_claim::kind_name))
     draw_centred_small(d, claim->x, claim->y - 6,

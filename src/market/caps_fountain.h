@@ -1,7 +1,7 @@
 #pragma once
 // The caps shop, screen `buycaps`: the bottle cap fountain pays 25 caps every 12 hours on a
 // tap, and decorative bottles ride a conveyor across the top.
-#include "game/game.h"
+#include "core/game.h"
 #include "market/market_widgets.h"
 #include "ui/side_screen.h"
 

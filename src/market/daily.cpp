@@ -161,7 +161,7 @@ void daily_controller::draw() {
   draw_left(d, 60, 45, "OH BOY I LIKE FREE STUFF!\"", "small_font", c_yellow);
   draw_left(d, 60, 55, "- The Daily Guy", "small_font", c_yellow);
   draw_banner(d);
-  if (back) draw_caption(d, *back, "EXIT", "DAILIES");
+  if (back) draw_caption(d, back->x, back->y, "EXIT", "DAILIES", VAlign::top);
 
   d.set_font("small_font");
   d.set_halign(HAlign::center);

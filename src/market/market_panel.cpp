@@ -99,7 +99,8 @@ void marketplace_controller::draw() {
   if (!tab_shown(gs(), kMarketTab)) return;
   Draw& d = rt().draw();
   for (size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].button) draw_caption(d, *entries_[i].button, kMarketEntries[i].label, kMarketEntries[i].value);
+    if (const Entity* b = entries_[i].button)
+      draw_caption(d, b->x, b->y, kMarketEntries[i].label, kMarketEntries[i].value, VAlign::top);
   const Entity* vip = entries_.back().button;
   if (!vip) return;
   const GameState& g = gs();

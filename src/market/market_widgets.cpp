@@ -24,11 +24,6 @@ void draw_centred_small(Draw& d, double x, double y, const std::string& text, Co
   draw_text_outlined(d, x, y, text, c);
 }
 
-void draw_caption(Draw& d, const Entity& button, const std::string& label, const std::string& value) {
-  draw_centred_small(d, button.x, button.y - 12, label);
-  draw_centred_small(d, button.x, button.y, value);
-}
-
 void draw_left(Draw& d, double x, double y, const std::string& text, const char* font, Colour c,
                bool outlined) {
   d.set_font(font);

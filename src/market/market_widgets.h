@@ -1,11 +1,12 @@
 #pragma once
 // What the market's screens share: their still widgets (art only), the numbered widget
-// families (`daily_button_1` .. `daily_button_25` are kinds of their own), the two-line caption
-// over a button and the black top bar.
+// families (`daily_button_1` .. `daily_button_25` are kinds of their own) and the black top
+// bar. Their buttons' two-line captions (display/text.h) stand with the lower line's top at the
+// button's y.
 #include <string>
 
 #include "display/text.h"
-#include "game/game.h"
+#include "core/game.h"
 #include "ui/side_screen.h"
 
 namespace fv {
@@ -36,9 +37,6 @@ class Numbered : public Base {
 // Member n of a family on the current screen, or null.
 Entity* family_member(const Runtime& rt, const char* prefix, int n);
 
-// The two-line caption of a button: the label's top 12 px above its y, the value's top at it,
-// both outlined white in the small font and centred on its x.
-void draw_caption(Draw& d, const Entity& button, const std::string& label, const std::string& value);
 // One outlined small-font line centred on x with its top at y.
 void draw_centred_small(Draw& d, double x, double y, const std::string& text, Colour c = c_white);
 // A line with its top at y, left-aligned at x.

@@ -106,7 +106,7 @@ void merchant_controller::draw() {
   GameState& g = gs();
   draw_side_top_bar(d);
   draw_caps_held(d, g.caps);
-  if (back) draw_caption(d, *back, "EXIT", "SHOP");
+  if (back) draw_caption(d, back->x, back->y, "EXIT", "SHOP", VAlign::top);
 
   Entity* next = rt().named(merchant_next_page::kind_name);
   const bool complete = approx_eq(page_completed_1, 1);
@@ -123,13 +123,13 @@ void merchant_controller::draw() {
     if (b) b->visible = here && approx_eq(merchant_bought(g, n), 0);
   }
   if (next) {
-    draw_caption(d, *next, "NEXT", "PAGE");
+    draw_caption(d, next->x, next->y, "NEXT", "PAGE", VAlign::top);
     draw_left(d, next->x + 32, next->y - 12, "PAGE " + std::to_string(shown) + "/2", "small_font", light_orange, false);
     if (!complete) draw_left(d, next->x + 32, next->y, "BUY ALL TO UNLOCK PAGE 2", "small_font", dark_orange, false);
   }
   for (int n = first; n < first + 8; ++n)
     if (const Entity* b = buy_button(rt(), n); b && approx_eq(merchant_bought(g, n), 0))
-      draw_caption(d, *b, "BUY", plain_text(merchant_price_[n]));
+      draw_caption(d, b->x, b->y, "BUY", plain_text(merchant_price_[n]), VAlign::top);
   for (int n = first; n < first + 8; ++n)
     if (const Entity* b = buy_button(rt(), n); b && approx_eq(merchant_bought(g, n), 0))
       d.sprite("caps_icon_single", 0, b->x - 28, b->y + 1);

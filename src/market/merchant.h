@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "market/market_widgets.h"
 #include "ui/side_screen.h"
 

@@ -247,10 +247,12 @@ void racial_controller::draw_chest_list(Draw& d) {
     if (k == 1) {
       const bool waiting = approx_gt(g.chest_1_timer_cur, 0) && !stocked;
       b->sprite = waiting ? "button_gray" : "button_green";
-      draw_caption(d, *b, waiting ? "OPENS" : "OPEN", waiting ? "SOON" : "CHEST");
+      draw_caption(d, b->x, b->y, waiting ? "OPENS" : "OPEN", waiting ? "SOON" : "CHEST",
+                   VAlign::top);
     } else {
       b->sprite = stocked ? "button_green" : "button_purple";
-      draw_caption(d, *b, stocked ? "OPEN" : "BUY", stocked ? "CHEST" : whole_text(chest_cost_[k]));
+      draw_caption(d, b->x, b->y, stocked ? "OPEN" : "BUY",
+                   stocked ? "CHEST" : whole_text(chest_cost_[k]), VAlign::top);
     }
   }
   for (int k = 1; k <= 6; ++k) {
@@ -345,7 +347,7 @@ void racial_back::create() {
 void racial_back::draw() {
   depth = -2;
   draw_self();
-  draw_caption(rt().draw(), *this, "EXIT", "VENDOR");
+  draw_caption(rt().draw(), x, y, "EXIT", "VENDOR", VAlign::top);
 }
 
 void free_respec::create() {
@@ -357,7 +359,7 @@ void free_respec::draw() {
   depth = button_depth(rt()) - 1;
   if (!approx_gt(gs().free_respecs, 0)) return;
   draw_self();
-  draw_caption(rt().draw(), *this, "FREE", "RESPEC");
+  draw_caption(rt().draw(), x, y, "FREE", "RESPEC", VAlign::top);
 }
 
 void race_reward_1::create() {

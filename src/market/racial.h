@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "market/market_widgets.h"
 #include "ui/side_screen.h"
 

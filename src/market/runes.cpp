@@ -101,10 +101,10 @@ void rune_controller::draw() {
   draw_left(d, 60, 45, "MAKE A GOOD WEDDING GIFT *sight*\"", "small_font", c_yellow);
   draw_left(d, 60, 55, "- The Sad Old Master", "small_font", c_yellow);
 
-  if (back) draw_caption(d, *back, "EXIT", "SHOP");
+  if (back) draw_caption(d, back->x, back->y, "EXIT", "SHOP", VAlign::top);
   Entity* reset = rt().named(rune_reset::kind_name);
   if (reset) {
-    draw_caption(d, *reset, "RESET", plain_text(reset_price));
+    draw_caption(d, reset->x, reset->y, "RESET", plain_text(reset_price), VAlign::top);
     d.sprite("caps_icon_single", 0, reset->x - 28, reset->y + 1);
   }
   for (int n = 1; n <= 7; ++n) {
@@ -120,7 +120,9 @@ void rune_controller::draw() {
   for (const char* prefix : {kRuneBuy, kRuneBuyToken})
     for (int n = 1; n <= 7; ++n)
       if (const Entity* b = member(rt(), prefix, n))
-        draw_caption(d, *b, "BUY", plain_text(prefix == kRuneBuy ? rune_price_[n] : rune_price_token_[n]));
+        draw_caption(d, b->x, b->y, "BUY",
+                     plain_text(prefix == kRuneBuy ? rune_price_[n] : rune_price_token_[n]),
+                     VAlign::top);
 
   for (int n = 1; n <= 7; ++n) {
     const Entity* icon = member(rt(), kRuneIcon, n);

@@ -65,7 +65,7 @@ void VIP_controller::draw() {
   draw_left(d, 90, 60, "\"WELCOME, I HAVEN'T SEEN YOU HERE BEFORE.", "small_font", c_yellow);
   draw_left(d, 90, 70, "I LOVE CHILLING IN A V.I.P ROOM. \"", "small_font", c_yellow);
   draw_left(d, 90, 80, "- The Most Important V.I.P", "small_font", c_yellow);
-  if (back) draw_caption(d, *back, "EXIT", "VIP");
+  if (back) draw_caption(d, back->x, back->y, "EXIT", "VIP", VAlign::top);
   const Entity* banner = rt().named(vip_banner::kind_name);
   if (!banner) return;
   const double by = banner->y;

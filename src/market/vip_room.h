@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "market/market_widgets.h"
 #include "state/game_state.h"
 #include "ui/side_screen.h"

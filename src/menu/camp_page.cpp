@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "menu/camp_heroes.h"

@@ -1,7 +1,7 @@
 #include "menu/cheat_button.h"
 
 #include "battle/stat_model.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 
 namespace fv {
 

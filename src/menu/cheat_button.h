@@ -3,7 +3,7 @@
 // currency, moves the run five stages on and readies the free racial chest. The heroes rebuild
 // their base stats on the release over it (battle/heroes.cpp). Only with --developer; without
 // it the button removes itself at once.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -5,7 +5,7 @@
 // waiting thing while that page is shown. Marks only show; they take no input.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

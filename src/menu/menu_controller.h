@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "menu/arti_strip.h"
 #include "menu/camp_rules.h"
 

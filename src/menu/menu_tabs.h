@@ -3,7 +3,7 @@
 // that wait for stage 20.
 #include <array>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

@@ -9,7 +9,7 @@
 //
 // `menu_open` and `GUI_selected` (game_state) tell whether the panel is up and which tab it
 // shows; the tab title is drawn by the bottom menu, a page draws below the panel's y + 30.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

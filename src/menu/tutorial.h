@@ -5,7 +5,7 @@
 // frames. The two pointers point at what the tutorial asks for.
 #include <array>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

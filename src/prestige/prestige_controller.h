@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "prestige/rewards.h"
 
 namespace fv {

@@ -4,7 +4,7 @@
 // text over them.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "menu/panel.h"
 
 namespace fv {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "skills/skill_table.h"
 #include "ui/drag_spring.h"
 #include "ui/side_screen.h"

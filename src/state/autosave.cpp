@@ -1,6 +1,6 @@
 #include "state/autosave.h"
 
-#include "game/game.h"
+#include "state/record_host.h"
 #include "state/run_end.h"
 #include "state/save_file.h"
 
@@ -12,9 +12,9 @@ void AutosaveCycle::arm(Entity& controller, bool battle_screen) {
   controller.alarm[kCopyTimer] = kCopyEvery;
 }
 
-bool AutosaveCycle::on_alarm(Game& game, Entity& controller, int timer) {
+bool AutosaveCycle::on_alarm(RecordHost& game, Entity& controller, int timer) {
   // Nothing is written until the prestige's last tap saves it whole.
-  const bool under_way = prestige_under_way(game.gs);
+  const bool under_way = prestige_under_way(game.record());
   if (timer == kTempTimer) {
     if (!under_way) save_and_load(game);
     controller.alarm[kTempTimer] = kTempEvery;
@@ -28,37 +28,37 @@ bool AutosaveCycle::on_alarm(Game& game, Entity& controller, int timer) {
   return false;
 }
 
-void AutosaveCycle::find_paths(Game& game) {
+void AutosaveCycle::find_paths(RecordHost& game) {
   if (temp_path_.empty()) temp_path_ = game.save_path(kTempSaveFile);
   if (save_path_.empty()) save_path_ = game.save_path(kSaveFile);
 }
 
-void AutosaveCycle::save_and_load(Game& game) {
+void AutosaveCycle::save_and_load(RecordHost& game) {
   find_paths(game);
-  append_save_text(game.gs, text_);
+  append_save_text(game.record(), text_);
   // A temporary file that failed to write may hold an older or a torn state: never take it. It
   // is read back and checked whole before the copy, which is flushed and renamed, and nothing
   // else reads it, so it is simply overwritten where it stands.
-  if (!game.rt.files().write_in_place(temp_path_, text_)) {
+  if (!game.runtime().files().write_in_place(temp_path_, text_)) {
     release();
     return;
   }
   load_temp_copy(game);
 }
 
-bool AutosaveCycle::load_temp_copy(Game& game) {
+bool AutosaveCycle::load_temp_copy(RecordHost& game) {
   find_paths(game);
   // The file is rewritten in place, so only bytes that are exactly the text just written count:
   // a complete save with a stale tail behind it would parse as complete too.
-  buffersave_.loaded = game.rt.files().read_into(temp_path_, buffersave_.bytes) &&
+  buffersave_.loaded = game.runtime().files().read_into(temp_path_, buffersave_.bytes) &&
                        buffersave_.bytes == text_ && is_complete_save(buffersave_.bytes);
   return holds_copy();
 }
 
-bool AutosaveCycle::commit_temp_copy(Game& game) {
+bool AutosaveCycle::commit_temp_copy(RecordHost& game) {
   if (!holds_copy()) return false;
   find_paths(game);
-  return buffer_save(game.rt.files(), buffersave_, save_path_);
+  return buffer_save(game.runtime().files(), buffersave_, save_path_);
 }
 
 }  // namespace fv

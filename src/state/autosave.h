@@ -13,7 +13,7 @@
 
 namespace fv {
 
-struct Game;
+class RecordHost;
 class Entity;
 
 class AutosaveCycle {
@@ -29,13 +29,13 @@ class AutosaveCycle {
   // Call from the controller's on_alarm. Runs the step of timer 0 or 3 and re-arms that timer;
   // false (and nothing done) for the controller's other timers. Timer 0 comes before timer 3
   // when both fall due, as the runtime fires a controller's timers lowest first.
-  bool on_alarm(Game& game, Entity& controller, int timer);
+  bool on_alarm(RecordHost& game, Entity& controller, int timer);
 
   // Timer 0's step: `savetemp`, then `load_temp_copy`, which releases the copy held before.
-  void save_and_load(Game& game);
+  void save_and_load(RecordHost& game);
   // Timer 3's step, `commit_temp_copy`: the copy's bytes over "saves1.ini", replaced whole.
   // False when no copy is held or the write failed (the save then stays as it was).
-  bool commit_temp_copy(Game& game);
+  bool commit_temp_copy(RecordHost& game);
   // Drops the copy (the controller's end does this too).
   void release() { buffersave_.loaded = false; }
 
@@ -43,9 +43,9 @@ class AutosaveCycle {
   const ByteBuffer* copy() const { return holds_copy() ? &buffersave_ : nullptr; }
 
  private:
-  bool load_temp_copy(Game& game);
+  bool load_temp_copy(RecordHost& game);
   // The paths, the text and the copy keep their room from one step to the next.
-  void find_paths(Game& game);
+  void find_paths(RecordHost& game);
   ByteBuffer buffersave_;
   std::string text_, temp_path_, save_path_;
 };

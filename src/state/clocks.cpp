@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 
 namespace fv {
 
@@ -199,14 +199,14 @@ void offline_controller::on_alarm(int index) {
   }
 }
 
-void create_clocks(Game& game) {
-  Runtime& rt = game.rt;
+void create_clocks(RecordHost& game) {
+  Runtime& rt = game.runtime();
   if (!rt.exists<reduce_timers>()) rt.create<reduce_timers>(0, 0);
   if (!rt.exists<offline_controller>()) rt.create<offline_controller>(0, 0);
 }
 
-void hand_over_battle_figures(Game& game, BattleFiguresFn figures) {
-  if (offline_controller* c = game.rt.first<offline_controller>()) c->figures = figures;
+void hand_over_battle_figures(RecordHost& game, BattleFiguresFn figures) {
+  if (offline_controller* c = game.runtime().first<offline_controller>()) c->figures = figures;
 }
 
 }  // namespace fv

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "game/game.h"
+#include "state/record_host.h"
 
 namespace fv {
 
@@ -46,7 +46,7 @@ void idle_gold_tick(GameState& gs, double& moneycache);
 // the money texts; the gap shown by the offline banner is set either way.
 void offline_catch_up(GameState& gs, double g, const std::optional<BattleFigures>& battle);
 
-class reduce_timers : public GameEntity {
+class reduce_timers : public RecordEntity {
   FV_KIND(reduce_timers)
  public:
   void create() override;
@@ -55,7 +55,7 @@ class reduce_timers : public GameEntity {
   double moneycache = 0;
 };
 
-class offline_controller : public GameEntity {
+class offline_controller : public RecordEntity {
   FV_KIND(offline_controller)
  public:
   void create() override;
@@ -75,8 +75,8 @@ class offline_controller : public GameEntity {
 
 // Creates both clock entities, persistent, unless they exist already. Start-up calls it once;
 // a second call changes nothing (a new offline_controller would drop the idle-gold rate).
-void create_clocks(Game& game);
+void create_clocks(RecordHost& game);
 // The battle screen gives the clocks its reader of the battle's figures.
-void hand_over_battle_figures(Game& game, BattleFiguresFn figures);
+void hand_over_battle_figures(RecordHost& game, BattleFiguresFn figures);
 
 }  // namespace fv

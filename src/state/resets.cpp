@@ -1,6 +1,6 @@
 #include "state/resets.h"
 
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "display/text.h"
 #include "state/race_levels.h"
 #include "state/save_keys.h"
@@ -118,17 +118,17 @@ void reset(GameState& gs, Random& random) {
   gs.buying_arti = 0;
 }
 
-bool developer_reset(Game& game) {
-  if (!game.opts.developer) return false;
-  reset(game.gs, game.rt.random());
-  money_screen(game.gs);
-  restart_wave_counters(game.gs);
-  game.rt.goto_screen("main_menu");
+bool developer_reset(RecordHost& game) {
+  if (!game.developer()) return false;
+  reset(game.record(), game.runtime().random());
+  money_screen(game.record());
+  restart_wave_counters(game.record());
+  game.runtime().goto_screen("main_menu");
   return true;
 }
 
 void reset_button::create() {
-  if (!game().opts.developer) {
+  if (!host().developer()) {
     destroy();
     return;
   }
@@ -136,7 +136,7 @@ void reset_button::create() {
 }
 
 void reset_button::step() {
-  if (released_over()) developer_reset(game());
+  if (released_over()) developer_reset(host());
 }
 
 void reset_button::draw() {

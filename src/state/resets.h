@@ -1,7 +1,7 @@
 #pragma once
 // The three resets of game_state: the skill tree, the run, and the whole game. None of them
 // saves, refreshes a display text or recomputes a derived field; callers do what they need.
-#include "game/game.h"
+#include "state/record_host.h"
 
 namespace fv {
 
@@ -27,10 +27,10 @@ void reset(GameState& gs, Random& random);
 // The developer's full reset (the R key on the battle screen, `reset_button`): `reset`, the
 // money texts, the wave counters 1, 1, 0 and a switch to the title screen. Does nothing
 // unless the game runs with --developer. Returns whether it ran.
-bool developer_reset(Game& game);
+bool developer_reset(RecordHost& game);
 
 // The developer's full-reset button; absent (it removes itself) without --developer.
-class reset_button : public GameEntity {
+class reset_button : public RecordEntity {
   FV_KIND(reset_button)
  public:
   void create() override;

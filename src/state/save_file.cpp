@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "game/game.h"
 #include "runtime/approx.h"
+#include "state/record_host.h"
 
 namespace fv {
 
@@ -226,17 +226,18 @@ bool is_complete_save(const std::string& text) {
 }
 
 namespace {
-bool write_whole(Game& game, const char* name, Flush flush) {
-  return game.rt.files().write_atomic(game.save_path(name), save_text(game.gs), flush);
+bool write_whole(RecordHost& game, const char* name, Flush flush) {
+  return game.runtime().files().write_atomic(game.save_path(name), save_text(game.record()), flush);
 }
 }  // namespace
 
-bool save(Game& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
+bool save(RecordHost& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
 
 // The temporary file is only read back and checked whole before the copy, which is flushed, so
 // it is written as the autosave writes it.
-bool savetemp(Game& game) {
-  return game.rt.files().write_in_place(game.save_path(kTempSaveFile), save_text(game.gs));
+bool savetemp(RecordHost& game) {
+  return game.runtime().files().write_in_place(game.save_path(kTempSaveFile),
+                                               save_text(game.record()));
 }
 
 }  // namespace fv

@@ -8,7 +8,7 @@
 
 namespace fv {
 
-struct Game;
+class RecordHost;
 
 inline constexpr const char* kSaveFile = "saves1.ini";
 inline constexpr const char* kTempSaveFile = "saves1temp.ini";
@@ -37,8 +37,8 @@ bool is_complete_save(const std::string& text);
 
 // `save`: the whole record over "saves1.ini", replaced whole or not at all. False when the file
 // could not be written (the old save then stays).
-bool save(Game& game);
+bool save(RecordHost& game);
 // `savetemp`: the same keys and values to "saves1temp.ini".
-bool savetemp(Game& game);
+bool savetemp(RecordHost& game);
 
 }  // namespace fv

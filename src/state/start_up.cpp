@@ -256,9 +256,9 @@ void set_list_c_rest(GameState& g) {
   g.rune_power_per_lvl_7 = g.rune_power_per_lvl_base_7;
 }
 
-void start_up(Game& game) {
-  GameState& g = game.gs;
-  Runtime& rt = game.rt;
+void start_up(RecordHost& game) {
+  GameState& g = game.record();
+  Runtime& rt = game.runtime();
   // The battle effects' particle system, drawn in front of the battle units.
   g.battle_particle_system = rt.particles().system_create(-1);
   set_list_a(g);

@@ -3,7 +3,7 @@
 // values, the save file, the values derived from it) and hands over to the intro.
 #include <string>
 
-#include "game/game.h"
+#include "state/record_host.h"
 
 namespace fv {
 
@@ -24,12 +24,12 @@ std::string party_perk_line_2(int i, double effect);
 void write_party_perk_line_2(std::string& out, int i, double effect);
 
 // The whole start-up step; no caller but `create_all`.
-void start_up(Game& game);
+void start_up(RecordHost& game);
 
-class create_all : public GameEntity {
+class create_all : public RecordEntity {
   FV_KIND(create_all)
  public:
-  void create() override { start_up(game()); }
+  void create() override { start_up(host()); }
   void draw() override {}
 };
 

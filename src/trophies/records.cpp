@@ -2,7 +2,7 @@
 
 #include "display/big_number.h"
 #include "display/plain_text.h"
-#include "trophies/exit_caption.h"
+#include "display/text.h"
 #include "trophies/trophy_table.h"
 
 namespace fv {
@@ -221,7 +221,7 @@ void record_back::create() {
 void record_back::draw() {
   depth = -2;
   draw_self();
-  draw_exit_caption(rt().draw(), x, y, "EXIT", "HALL");
+  draw_caption(rt().draw(), x, y, "EXIT", "HALL", VAlign::top, true);
 }
 
 ScreenDef records_screen() {

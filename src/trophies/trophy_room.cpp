@@ -6,7 +6,6 @@
 #include "display/text.h"
 #include "runtime/approx.h"
 #include "trophies/achievements.h"
-#include "trophies/exit_caption.h"
 
 namespace fv {
 
@@ -126,7 +125,7 @@ void trophy_controller::draw() {
   d.set_valign(VAlign::top);
   draw_text_outlined(d, 78, 16, "\"DAMN YOU ARE PRO!\" -The Trophy Room Manager", kYellow);
 
-  if (back) draw_exit_caption(d, back->x, back->y, "EXIT", "ROOM");
+  if (back) draw_caption(d, back->x, back->y, "EXIT", "ROOM", VAlign::top, true);
 
   for (int k = 1; k <= kTrophyRows; ++k) {
     const trophy_figure* f = figure(k);

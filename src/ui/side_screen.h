@@ -4,7 +4,7 @@
 // stopped, the side screen's autosave cycle runs on the controller's timers 0 and 3, and its exit
 // returns to the battle with the wave counters set for a fresh wave and a new particle system.
 // No side screen has a Back key.
-#include "game/game.h"
+#include "core/game.h"
 #include "state/autosave.h"
 
 namespace fv {

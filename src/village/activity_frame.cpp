@@ -10,14 +10,6 @@ void ActivityExit::create() {
   depth = activity::kExitDepth;
 }
 
-void draw_caption(Draw& d, double x, double y, const std::string& upper, const std::string& lower) {
-  d.set_font("small_font");
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  draw_text_outlined(d, x, y - 12, upper, c_white);
-  draw_text_outlined(d, x, y, lower, c_white);
-}
-
 void draw_top_bar_texts(Draw& d, double left_x, const std::string& left, const std::string& right) {
   d.set_font("main_font");
   d.set_valign(VAlign::middle);

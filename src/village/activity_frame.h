@@ -48,10 +48,6 @@ class ActivityExit : public GameEntity {
   void create() override;
 };
 
-// The two-line caption of a button in the small font, white with the outline, centred on x:
-// `upper` 12 px above y and `lower` at y.
-void draw_caption(Draw& d, double x, double y, const std::string& upper, const std::string& lower);
-
 // The black bar over the top 22 px at alpha 0.4, "X" and the resource count at the left after
 // the resource's icon (none for null or "": the screen shows its own), and the caps count with
 // "X" right-aligned at x 340 before the caps icon. The two texts have no outline.

@@ -1,6 +1,6 @@
 #pragma once
 // The event manager `events`: the manager's quote over the week's event board, and the exit.
-// The events themselves are the weekday table (village/weekday_events.h); the screen shows the
+// The events themselves are the weekday table (battle/weekday_events.h); the screen shows the
 // same on every day.
 #include "runtime/runtime.h"
 #include "village/activity_frame.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The active pet on the battle screen, `pet`: it stands beside the heroes in their layer, wears
 // the active pet's picture, walks on the spot while the party walks and stops while it fights.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace fv {
 

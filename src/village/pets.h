@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "village/activity_frame.h"
 #include "village/pet_table.h"
 

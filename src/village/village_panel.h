@@ -10,7 +10,7 @@
 // nothing.
 #include <array>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "menu/panel.h"
 
 namespace fv {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/runner.h"
+#include "game/screens.h"
 #include "support/test_game.h"
 
 namespace fv {
@@ -43,7 +44,7 @@ Game& probe_game(testing::TempDir& dir, std::unique_ptr<Game>& holder) {
   s.name = "probe_screen";
   s.place<tap_probe>(100, 200);
   holder->rt.add_screen(s);
-  holder->boot();
+  boot(*holder);
   return *holder;
 }
 

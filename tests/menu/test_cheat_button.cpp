@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "battle/heroes.h"
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "menu/cheat_button.h"
 #include "menu/menu_layout.h"
 #include "support/test_game.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "game/screens.h"
 #include "state/save_keys.h"
 
 namespace fv::testing {
@@ -55,7 +56,7 @@ TestGame::TestGame(TestGameOptions o) {
 
 TestGame::~TestGame() { game_.reset(); }
 
-void TestGame::boot() { game_->boot(); }
+void TestGame::boot() { fv::boot(*game_); }
 
 void TestGame::run(int frames) {
   for (int i = 0; i < frames && !rt().ended(); ++i) rt().frame();

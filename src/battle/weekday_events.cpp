@@ -1,4 +1,4 @@
-#include "village/weekday_events.h"
+#include "battle/weekday_events.h"
 
 #include <array>
 

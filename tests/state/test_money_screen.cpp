@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 #include "state/game_state.h"
 
 namespace fv {

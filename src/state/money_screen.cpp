@@ -1,4 +1,4 @@
-#include "display/money_screen.h"
+#include "state/money_screen.h"
 
 #include "display/big_number.h"
 #include "state/game_state.h"

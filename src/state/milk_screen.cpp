@@ -1,4 +1,4 @@
-#include "display/milk_screen.h"
+#include "state/milk_screen.h"
 
 #include "display/big_number.h"
 

@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "core/game.h"
 
 #include <random>
 
@@ -28,10 +28,5 @@ Game::Game(GameOptions options) : opts(std::move(options)), rt(make_config(opts)
 Game::~Game() = default;
 
 std::string Game::save_path(const std::string& name) const { return opts.save_dir + "/" + name; }
-
-void Game::boot() {
-  register_screens(*this);
-  rt.start(opts.first_screen.empty() ? first_screen_name() : opts.first_screen);
-}
 
 }  // namespace fv

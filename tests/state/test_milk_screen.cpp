@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "display/milk_screen.h"
+#include "state/milk_screen.h"
 
 namespace fv {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "runtime/runtime.h"
 #include "state/game_state.h"
+#include "state/record_host.h"
 
 namespace fv {
 
@@ -22,7 +23,7 @@ struct GameOptions {
   std::function<std::unique_ptr<FileSystem>()> make_files;
 };
 
-struct Game : RuntimeHost {
+struct Game : RecordHost {
   explicit Game(GameOptions options);
   ~Game() override;
 
@@ -31,9 +32,11 @@ struct Game : RuntimeHost {
   Runtime rt;
 
   // A file in the save folder.
-  std::string save_path(const std::string& name) const;
-  // Registers every screen and opens the first one.
-  void boot();
+  std::string save_path(const std::string& name) const override;
+  // What state/ reaches of the game.
+  GameState& record() override { return gs; }
+  Runtime& runtime() override { return rt; }
+  bool developer() const override { return opts.developer; }
 };
 
 // Base of the game's entities: reaches the game that owns the runtime.
@@ -42,10 +45,5 @@ class GameEntity : public Entity {
   Game& game() const { return *static_cast<Game*>(rt().host()); }
   GameState& gs() const { return game().gs; }
 };
-
-// Registers every screen of the game on the runtime (src/game/screens.cpp).
-void register_screens(Game& game);
-// The screen the game opens with.
-const char* first_screen_name();
 
 }  // namespace fv
