@@ -1,5 +1,6 @@
 // The fogrim executable: the game in a window, or headless for scripts and inspection.
-#include <sys/stat.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "core/game.h"
 #include "game/runner.h"
+#include "game/save_folder.h"
 #include "game/screens.h"
 #include "runtime/sdl/sdl_app.h"
 
@@ -24,15 +26,12 @@ void usage(std::FILE* to) {
                "              [--screenshot FILE.png] [--dump FILE.json] [--developer]\n");
 }
 
+// The per-user data folder; the account's home stands in for an unset HOME.
 std::string default_save_dir() {
-  std::string base;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
-  else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
-  else base = ".";
-  std::string dir = base + "/fogrim-vale";
-  ::mkdir(base.c_str(), 0755);
-  ::mkdir(dir.c_str(), 0755);
-  return dir;
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/')
+    if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir;
+  return fv::user_save_dir(std::getenv("XDG_DATA_HOME"), home);
 }
 
 }  // namespace
@@ -78,8 +77,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fogrim: no display to open a window on; --headless runs the game without one\n");
     return 1;
   }
+  if (headless && frames < 0) {
+    std::fprintf(stderr, "fogrim: --headless needs --frames N\n");
+    return 2;
+  }
+  // A game that cannot save is not played: say why before the first frame.
+  const bool per_user = save_dir.empty() && !headless;
   if (save_dir.empty()) save_dir = headless ? "." : default_save_dir();
-  ::mkdir(save_dir.c_str(), 0755);
+  if (std::string why; !fv::prepare_save_dir(save_dir, per_user ? 0700 : 0755, why)) {
+    std::fprintf(stderr, "fogrim: nothing can be saved: %s\n", why.c_str());
+    return 1;
+  }
   opts.save_dir = save_dir;
   opts.headless = headless;
 
@@ -89,10 +97,6 @@ int main(int argc, char** argv) {
     return fv::sdl::run_window(game.rt);
   }
 
-  if (frames < 0) {
-    std::fprintf(stderr, "fogrim: --headless needs --frames N\n");
-    return 2;
-  }
   std::vector<fv::ScriptEvent> script;
   if (!script_path.empty()) {
     std::ifstream in(script_path);

@@ -138,30 +138,213 @@ void paint_vip_banner(Raster& r) {
   r.fill_rect(18, 3, w - 18, 8, pal::white, 0.15);
 }
 
-// A merchant's ware, 24x24: a crate, a basket or a tool by item, banded in the item's colour.
+// ---- The merchant's wares, 24x24 each -----------------------------------------------------
+
+constexpr Colour kAdamant{70, 200, 170};
+constexpr Colour kAdamantLight{170, 250, 226};
+constexpr Colour kAdamantDark{24, 110, 96};
+constexpr Colour kFur{210, 140, 70};
+constexpr Colour kLeather{150, 62, 40};
+constexpr Colour kLeatherLight{196, 104, 70};
+constexpr Colour kFogrimYellow{250, 228, 60};
+constexpr Colour kFogrimLight{255, 250, 190};
+
+// A cogwheel of `teeth` square teeth about (cx, cy), its hub open.
+void paint_cog(Raster& r, double cx, double cy, double rad, int teeth, Colour face, Colour dark) {
+  for (int i = 0; i < teeth; ++i) {
+    const double a = 2 * kPi * i / teeth, w = kPi / teeth * 0.55;
+    const double in = rad * 0.8, out = rad * 1.3;
+    r.polygon({cx + std::cos(a - w) * in, cy + std::sin(a - w) * in, cx + std::cos(a - w * 0.8) * out,
+               cy + std::sin(a - w * 0.8) * out, cx + std::cos(a + w * 0.8) * out, cy + std::sin(a + w * 0.8) * out,
+               cx + std::cos(a + w) * in, cy + std::sin(a + w) * in},
+              face);
+  }
+  r.circle(cx, cy, rad, face);
+  r.ring(cx, cy, rad * 0.6, rad * 0.16, dark);
+  r.circle(cx, cy, rad * 0.3, pal::ink);
+}
+
+// A wicker basket with its handle; what it holds goes between the two calls, so the handle
+// stands behind the goods and the rim in front of them.
+void paint_basket_handle(Raster& r) { r.ring(12, 13, 8, 1.4, kWoodDark); }
+void paint_basket(Raster& r) {
+  r.polygon({3, 13, 21, 13, 18, 22, 6, 22}, kWood);
+  for (double x = 7.5; x < 18; x += 3.5) r.line(x, 15, x - 0.5, 21.5, 1, kWoodDark);
+  r.line(4.5, 18, 19.5, 18, 1, kWoodDark);
+  r.round_rect(2.5, 11.5, 21.5, 14.5, 1.2, kWoodDark);
+  r.fill_rect(3.5, 12.2, 20.5, 13, pal::gold_dark, 0.6);
+}
+
+// A gnome's head under its pointed hat, the beard down to `beard_end`.
+void paint_gnome(Raster& r, double cx, Colour hat, double beard_end) {
+  r.polygon({cx - 6, beard_end * 0.4 + 5.5, cx + 6, beard_end * 0.4 + 5.5, cx, beard_end * 0.4 + 12}, pal::white);
+  r.polygon({cx - 5.5, 12, cx + 5.5, 12, cx + 1, beard_end, cx - 1, beard_end}, pal::white);
+  r.circle(cx, 11, 3.6, pal::skin);
+  r.circle(cx, 12.3, 1.4, pal::cap_light);  // the nose
+  r.polygon({cx - 6, 10, cx + 1, 0.5, cx + 6, 10}, hat);
+  r.fill_rect(cx - 6.2, 9, cx + 6.2, 10.6, mix(hat, pal::ink, 0.35));
+}
+
+// An hourglass in a gold frame, its sand run half through.
+void paint_hourglass(Raster& r, double x1, double y1, double x2, double y2) {
+  const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+  r.polygon({x1 + 1, y1 + 1.5, x2 - 1, y1 + 1.5, mx + 0.7, my, x2 - 1, y2 - 1.5, x1 + 1, y2 - 1.5, mx - 0.7, my},
+            pal::shard_light);
+  r.polygon({x1 + 2.2, y1 + 3.5, x2 - 2.2, y1 + 3.5, mx, my}, pal::gold_light);
+  r.polygon({mx, my + 1.5, x2 - 1.5, y2 - 1.5, x1 + 1.5, y2 - 1.5}, pal::gold_light);
+  r.fill_rect(x1, y1, x2, y1 + 1.6, pal::gold_dark);
+  r.fill_rect(x1, y2 - 1.6, x2, y2, pal::gold_dark);
+}
+
+// A bottle cap seen from above.
+void paint_cap(Raster& r, double cx, double cy, double rad) {
+  r.circle(cx, cy, rad, pal::cap_dark);
+  r.circle(cx, cy, rad * 0.78, pal::cap);
+  r.circle(cx - rad * 0.25, cy - rad * 0.25, rad * 0.3, pal::cap_light);
+}
+
+// A spinning gnome token: a gold coin with the gnome's red hat.
+void paint_token(Raster& r, double cx, double cy, double rad) {
+  r.circle(cx, cy, rad, pal::gold_dark);
+  r.circle(cx, cy, rad * 0.8, pal::gold);
+  r.polygon({cx, cy - rad * 0.6, cx + rad * 0.45, cy + rad * 0.45, cx - rad * 0.45, cy + rad * 0.45}, pal::cap);
+}
+
+void paint_barrel(Raster& r, double x1, double y1, double x2, double y2) {
+  r.round_rect(x1, y1, x2, y2, (x2 - x1) * 0.3, kWood);
+  for (double x = x1 + 2.5; x < x2 - 1.5; x += 2.5) r.line(x, y1 + 1, x, y2 - 1, 0.6, kWoodDark, 0.7);
+  r.fill_rect(x1 + 0.3, y1 + (y2 - y1) * 0.22, x2 - 0.3, y1 + (y2 - y1) * 0.22 + 1.3, pal::steel_dark);
+  r.fill_rect(x1 + 0.3, y2 - (y2 - y1) * 0.22 - 1.3, x2 - 0.3, y2 - (y2 - y1) * 0.22, pal::steel_dark);
+}
+
+// A spanner from (x1, y1) to its open head at (x2, y2).
+void paint_wrench(Raster& r, double x1, double y1, double x2, double y2) {
+  r.line(x1, y1, x2, y2, 3, pal::gold);
+  r.circle(x1, y1, 2, pal::gold);
+  r.circle(x2, y2, 3.6, pal::gold);
+  const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  r.circle(x2 + dx / len * 2, y2 + dy / len * 2, 1.8, pal::ink);  // the jaw
+  r.line(x1 + dx * 0.15, y1 + dy * 0.15, x2 - dx * 0.3, y2 - dy * 0.3, 0.8, pal::gold_light, 0.8);
+}
+
+// Each ware shows what it brings: the baskets hold their reward, the gnomes carry time or caps.
 void paint_ware(Raster& r, int n) {
-  const Colour band = kChestBand[(n - 1) % 6];
-  switch ((n - 1) % 4) {
-    case 0:  // a basket
-      r.ellipse(12, 15, 9, 6, kWood);
-      r.ring(12, 9, 6, 1.5, kWoodDark);
-      r.fill_rect(4, 13, 20, 15, band);
+  switch (n) {
+    case 1:  // fish bait basket: worms wriggling out
+      paint_basket_handle(r);
+      r.line(8, 13, 6.5, 9, 1.8, kBait);
+      r.line(6.5, 9, 8.5, 5.5, 1.8, kBait);
+      r.line(8.5, 5.5, 11, 6, 1.8, kBait);
+      r.line(15, 13, 17, 8.5, 1.8, kBait);
+      r.line(17, 8.5, 15, 5, 1.8, kBait);
+      r.circle(11, 6, 0.6, pal::ink);
+      r.circle(15, 5, 0.6, pal::ink);
+      paint_basket(r);
       break;
-    case 1:  // a cogwheel
-      for (int i = 0; i < 8; ++i) {
-        const double a = kPi * i / 4;
-        r.circle(12 + std::cos(a) * 8, 12 + std::sin(a) * 8, 2.2, band);
+    case 2:  // spinning gnome basket: tokens heaped up
+      paint_basket_handle(r);
+      paint_token(r, 8.5, 10, 4);
+      paint_token(r, 15.5, 9.5, 4);
+      paint_token(r, 12, 7, 4);
+      paint_basket(r);
+      break;
+    case 3:  // pet basket: a kitten peeking over the rim
+      paint_basket_handle(r);
+      r.polygon({6.5, 9, 7.5, 1.5, 11, 5.5}, kFur);
+      r.polygon({13, 5.5, 16.5, 1.5, 17.5, 9}, kFur);
+      r.circle(12, 9.5, 5.5, kFur);
+      r.ellipse(12, 11.5, 3, 1.8, pal::white);
+      r.circle(9.8, 8.4, 1.1, pal::ink);
+      r.circle(14.2, 8.4, 1.1, pal::ink);
+      r.polygon({11, 10.3, 13, 10.3, 12, 11.5}, kHeart);
+      paint_basket(r);
+      break;
+    case 4:  // golden cogwheels
+      paint_cog(r, 9.5, 14, 6, 8, pal::gold, pal::gold_dark);
+      paint_cog(r, 17.5, 6.5, 3.6, 6, pal::gold_light, pal::gold_dark);
+      break;
+    case 5:  // time gnomes: a gnome with an hourglass
+      paint_gnome(r, 9, pal::cap, 20);
+      paint_hourglass(r, 15, 10, 22, 22);
+      break;
+    case 6:  // videduro gnomes: a gnome with a heap of bottle caps
+      paint_gnome(r, 8.5, pal::btn_green.face, 20);
+      paint_cap(r, 17, 19, 3.6);
+      paint_cap(r, 19.5, 14.5, 3.2);
+      paint_cap(r, 15.5, 13, 2.8);
+      break;
+    case 7:  // boots of speed: a winged boot with speed lines
+      r.polygon({9, 3, 16, 3, 16, 14, 22, 16.5, 22, 21.5, 8, 21.5}, kLeather);
+      r.fill_rect(8.5, 2.5, 16.5, 5.5, kLeatherLight);
+      r.fill_rect(8, 19.5, 22, 21.5, kWoodDark);
+      r.polygon({9, 7, 2, 4, 4, 7.5, 1.5, 8.5, 4.5, 10.5, 2.5, 12, 9, 12.5}, pal::white);
+      r.line(4, 8.5, 8.5, 9, 0.6, pal::steel, 0.8);
+      break;
+    case 8:  // barrel seeking drones: a drone sighting a barrel
+      paint_barrel(r, 12, 11, 22, 22.5);
+      r.ring(17, 16.75, 3, 0.9, pal::hp_red);
+      r.line(8, 9, 15, 14.5, 0.8, pal::hp_red, 0.8);
+      r.line(2, 3, 14, 3, 1, pal::steel_dark);
+      r.ellipse(3.5, 2.5, 2.5, 0.9, pal::steel);
+      r.ellipse(12.5, 2.5, 2.5, 0.9, pal::steel);
+      r.ellipse(8, 6.5, 4.5, 2.6, pal::steel);
+      r.circle(8, 7.2, 1.2, pal::hp_red);
+      break;
+    case 9:  // chest basket: a racial chest on a bed of straw
+      paint_basket_handle(r);
+      paint_chest(r, kChestBand[3], 4.5, 0.5, 15, 13);
+      paint_basket(r);
+      break;
+    case 10:  // gym: a dumbbell
+      r.line(3, 12, 21, 12, 2.2, pal::steel);
+      r.round_rect(2, 6, 6.5, 18, 1.5, pal::steel_dark);
+      r.round_rect(17.5, 6, 22, 18, 1.5, pal::steel_dark);
+      r.round_rect(6, 8, 8.5, 16, 1, pal::steel);
+      r.round_rect(15.5, 8, 18, 16, 1, pal::steel);
+      r.fill_rect(3, 7, 4.5, 17, pal::white, 0.3);
+      break;
+    case 11:  // bank: a pillared hall with a gold coin in its gable
+      r.polygon({1.5, 8.5, 12, 1.5, 22.5, 8.5}, pal::steel_dark);
+      r.fill_rect(2.5, 8, 21.5, 10.5, pal::steel);
+      for (double x : {4.0, 8.5, 13.0, 17.5}) r.fill_rect(x, 10.5, x + 2.5, 19, pal::steel);
+      r.fill_rect(2, 19, 22, 22.5, pal::steel_dark);
+      r.circle(12, 6, 1.9, pal::gold);
+      break;
+    case 12:  // military training: crossed swords over a shield
+      r.circle(12, 13, 6.5, pal::tunic);
+      r.ring(12, 13, 6.5, 1.2, pal::gold_dark);
+      for (int side : {-1, 1}) {
+        const double tip = 12 - side * 9.5, hilt = 12 + side * 7;
+        r.line(tip, 2.5, hilt, 19, 2.2, pal::steel);
+        r.line(hilt - side * 3, 16.5, hilt + side * 1.5, 20.5, 1.8, pal::gold);  // the guard
+        r.line(hilt, 19, hilt + side * 2, 22, 2, kWoodDark);                     // the grip
       }
-      r.circle(12, 12, 7.5, band);
-      r.circle(12, 12, 3, pal::ink);
       break;
-    case 2:  // a boot
-      r.polygon({7, 3, 14, 3, 14, 15, 21, 17, 21, 21, 6, 21}, band);
-      r.fill_rect(6, 19, 21, 21, kWoodDark);
+    case 13:  // adamantine cogwheels
+      paint_cog(r, 14.5, 14, 6, 8, kAdamant, kAdamantDark);
+      paint_cog(r, 6.5, 6.5, 3.6, 6, kAdamantLight, kAdamantDark);
+      r.polygon({19.5, 1.5, 20.3, 3.7, 22.5, 4.5, 20.3, 5.3, 19.5, 7.5, 18.7, 5.3, 16.5, 4.5, 18.7, 3.7},
+                pal::white);
       break;
-    default:  // a gnome's hat over a crate
-      r.fill_rect(4, 12, 20, 21, kWood);
-      r.polygon({6, 12, 12, 2, 18, 12}, band);
+    case 14:  // elder time gnomes: an old gnome with a long beard, a staff and an hourglass
+      r.line(3, 6, 3, 23, 1.6, kWoodDark);
+      paint_gnome(r, 10, pal::btn_purple.face, 23);
+      r.circle(10, 4.5, 1, pal::gold_light);
+      paint_hourglass(r, 16, 12, 22.5, 23);
+      break;
+    case 15:  // golden wrenches, crossed
+      paint_wrench(r, 4, 20, 16.5, 7.5);
+      paint_wrench(r, 20, 20, 7.5, 7.5);
+      break;
+    default:  // the yellow fogrim generator: a humming machine under a glowing dome
+      r.circle(12, 9, 7.5, kFogrimYellow, 0.35);
+      r.circle(12, 9, 5.5, kFogrimYellow);
+      r.circle(10.5, 7.5, 2, kFogrimLight);
+      r.polygon({13, 4, 9.5, 10, 12, 10, 10.5, 14.5, 15, 8, 12.5, 8}, pal::white);
+      r.round_rect(3, 13, 21, 22.5, 2, pal::steel_dark);
+      r.fill_rect(5, 15, 13, 20.5, pal::steel);
+      r.circle(17, 17.5, 2.3, pal::ink);
+      r.line(17, 17.5, 18.2, 16, 0.8, kFogrimYellow);
       break;
   }
   r.outline(pal::ink);

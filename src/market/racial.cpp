@@ -333,15 +333,19 @@ void RacialIcon::create() {
   sprite = "chest_icon_" + std::string(kind()).substr(sizeof(kRacialIcon) - 1);
 }
 
+// The controller's drawing shows and hides the caps icon, the exit and the cards, which stand in
+// front of it, so a reveal opens and closes whole in one frame.
 void racial_caps_icon::create() {
   MarketArt::create();
   depth = button_depth(rt()) - 2;
+  visible_at_turn = true;
 }
 
 void racial_back::create() {
   sprite = "button_orange";
   image_speed = 0;
   depth = -2;
+  visible_at_turn = true;
 }
 
 void racial_back::draw() {
@@ -360,6 +364,11 @@ void free_respec::draw() {
   if (!approx_gt(gs().free_respecs, 0)) return;
   draw_self();
   draw_caption(rt().draw(), x, y, "FREE", "RESPEC", VAlign::top);
+}
+
+void RewardCard::create() {
+  MarketArt::create();
+  visible_at_turn = true;
 }
 
 void race_reward_1::create() {

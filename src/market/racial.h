@@ -107,6 +107,7 @@ class free_respec : public GameEntity {
 class RewardCard : public MarketArt {
  public:
   RewardCard() : MarketArt("race_ukko_1", -2, 2) {}
+  void create() override;
 };
 class race_reward_1 : public RewardCard {
   FV_KIND(race_reward_1)

@@ -58,6 +58,9 @@ class Entity {
   double x = 0, y = 0, xstart = 0, ystart = 0;
   double depth = 0;
   bool visible = true;
+  // Shown or hidden by a drawing step that runs before its own: its `visible` then counts as it
+  // stands when its turn to draw comes, not as it stood when the frame's order was made.
+  bool visible_at_turn = false;
   bool persistent = false;
   std::string sprite;
   double image_index = 0, image_speed = 1;

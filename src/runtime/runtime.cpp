@@ -197,19 +197,21 @@ void Runtime::run_drawing() {
   draw_.record().background = background_;
   draw_.record().layers = layers_;
   // Depth order, larger first; ties keep runtime order. Particle systems draw at their depth,
-  // after the entities of theirs. The list keeps its room from frame to frame.
+  // after the entities of theirs. The list keeps its room from frame to frame. An entity whose
+  // visibility an earlier drawing step may set is listed hidden too and tested at its turn.
   std::vector<DrawItem>& items = draw_items_;
   items.clear();
-  for (size_t i = 0; i < entities_.size(); ++i)
-    if (entities_[i]->alive_ && entities_[i]->visible)
-      items.push_back({entities_[i]->depth, i, entities_[i].get(), -1});
+  for (size_t i = 0; i < entities_.size(); ++i) {
+    const Entity& e = *entities_[i];
+    if (e.alive_ && (e.visible || e.visible_at_turn)) items.push_back({e.depth, i, entities_[i].get(), -1});
+  }
   size_t order = entities_.size();
   for (const auto& l : particles_.layers()) items.push_back({l.depth, order++, nullptr, l.system});
   std::sort(items.begin(), items.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
   for (const DrawItem& it : items) {
     if (it.e) {
-      if (it.e->alive_) it.e->draw();
+      if (it.e->alive_ && (it.e->visible || !it.e->visible_at_turn)) it.e->draw();
     } else {
       particles_.draw(it.system, draw_);
     }

@@ -125,9 +125,8 @@ void fish_huutomerkki::create() {
   image_xscale = image_yscale = 0.7;
 }
 
-void fish_huutomerkki::step() {
-  const fish_controller* c = rt().first<fish_controller>();
-  visible = c && on(c->fish_hooked);
+void fish_huutomerkki::follow(bool hooked) {
+  visible = hooked;
   // Hidden it waits small; shown it grows to full size.
   const double s = visible ? std::min(1.0, image_xscale + 0.1) : 0.7;
   image_xscale = image_yscale = s;
@@ -296,6 +295,7 @@ void fish_controller::step() {
   if (!on(fisher_casted)) fish_counter = 0;
   if (on(fisher_casted)) bite_cycle();
   if (float_) float_->sprite = on(fish_hooked) ? "koho_underwater" : "koho";
+  if (fish_huutomerkki* mark = rt().first<fish_huutomerkki>()) mark->follow(on(fish_hooked));
 
   if (fish_cursor* c = rt().first<fish_cursor>()) {
     const int k = static_cast<int>(fish_selected);

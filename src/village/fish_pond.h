@@ -50,12 +50,13 @@ class fisher : public GameEntity {
  public:
   void create() override;
 };
-// The bite mark over the float.
+// The bite mark over the float. The controller sets it with the float, once the frame's bite
+// is known, so both show the same bite.
 class fish_huutomerkki : public GameEntity {
   FV_KIND(fish_huutomerkki)
  public:
   void create() override;
-  void step() override;
+  void follow(bool hooked);
 };
 class fish_buy_bait : public GameEntity {
   FV_KIND(fish_buy_bait)

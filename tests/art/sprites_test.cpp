@@ -65,6 +65,35 @@ TEST_F(Sprites, TheNamedGroupsArePainted) {
   EXPECT_GE(cat.find("enemy")->frames, 2);
 }
 
+// The share of pixels in which two pictures of one size differ: in their outline alone, or in
+// their colour as well.
+double share_apart(const Image& a, const Image& b, bool outline_only) {
+  int apart = 0;
+  for (size_t p = 0; p + 3 < a.rgba.size(); p += 4) {
+    const bool ina = a.rgba[p + 3] > 127, inb = b.rgba[p + 3] > 127;
+    bool differ = ina != inb;
+    for (size_t c = 0; c < 3 && !outline_only && ina && inb; ++c)
+      differ = differ || std::abs(a.rgba[p + c] - b.rgba[p + c]) > 48;
+    apart += differ;
+  }
+  return apart / (a.rgba.size() / 4.0);
+}
+
+TEST_F(Sprites, EachMerchantWareAndEachTrophyHasAPictureOfItsOwn) {
+  // A trophy of a locked row is drawn black, so its outline alone must tell it from the others.
+  struct Group {
+    std::string prefix;
+    int count;
+    bool outline_only;
+  };
+  for (const Group& g : {Group{"merchant_icon_", 16, false}, Group{"trophy_", 15, true}})
+    for (int i = 1; i <= g.count; ++i)
+      for (int j = i + 1; j <= g.count; ++j) {
+        const Image a = cat.paint(g.prefix + std::to_string(i), 0), b = cat.paint(g.prefix + std::to_string(j), 0);
+        EXPECT_GE(share_apart(a, b, g.outline_only), 0.05) << g.prefix << i << " and " << j;
+      }
+}
+
 // A layer tiles when its last column runs on into its first: compare the seam with the
 // ordinary step between two neighbouring columns inside the image.
 TEST_F(Sprites, BackgroundLayersTileWithoutASeam) {

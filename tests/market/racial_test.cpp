@@ -1,6 +1,7 @@
 // The racial chests: payments and guards, the rolls by band, unlocks with their NEW marks, the
 // pour and the level-ups it brings, the reveal's close, the ways out, and what the screen shows.
 #include <cmath>
+#include <ostream>
 
 #include "market/market_fixture.h"
 #include "market/racial.h"
@@ -256,6 +257,43 @@ TEST_F(Racial, TheRevealDimsShowsItsCardsAndTurnsItsGlows) {
   EXPECT_NEAR(ctl().alpha, 0.8, 1e-9);
   EXPECT_TRUE(the("race_reward_1").visible);
   EXPECT_FALSE(the("race_reward_2").visible);
+}
+
+// What the last frame drew of a reveal: its overlay, the cards over it, and the widgets of the
+// list that the reveal hides.
+struct Reveal {
+  bool overlay = false;
+  int cards_over_overlay = 0;
+  bool exit = false, caps_icon = false;
+  bool operator==(const Reveal&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Reveal& r) {
+  return o << "overlay " << r.overlay << ", cards " << r.cards_over_overlay << ", exit " << r.exit << ", caps icon "
+           << r.caps_icon;
+}
+Reveal drawn_reveal(const TestGame& game) {
+  Reveal r;
+  for (const DrawCall& c : game.frame_record().calls) {
+    if (c.kind == DrawCall::Kind::rect && c.y2 == 640) r.overlay = true;
+    if (c.kind != DrawCall::Kind::sprite) continue;
+    if (c.name.starts_with("race_ukko_") && r.overlay) ++r.cards_over_overlay;
+    if (c.name == "button_orange") r.exit = true;
+    if (c.name == "caps_icon") r.caps_icon = true;
+  }
+  return r;
+}
+
+TEST_F(Racial, ARevealOpensAndClosesWholeInOneFrame) {
+  const Reveal browsing{false, 0, true, true}, revealing{true, 2, false, false};
+  gs().chests_2 = 1;
+  open_chest(2, {1, 1, 1, 1, 2});
+  EXPECT_EQ(drawn_reveal(game), browsing) << "the tap frame";
+  game.run(1);
+  EXPECT_EQ(drawn_reveal(game), revealing) << "the reveal's first frame";
+  finish_and_close();
+  EXPECT_EQ(drawn_reveal(game), revealing) << "the closing frame";
+  game.run(1);
+  EXPECT_EQ(drawn_reveal(game), browsing) << "the frame after the close";
 }
 
 TEST_F(Racial, FreeRespecShowsOnlyWhileHeldAndTheXpBarStopsAtFull) {

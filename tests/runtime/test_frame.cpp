@@ -69,6 +69,13 @@ struct World {
   void run(int n) {
     for (int i = 0; i < n; ++i) rt.frame();
   }
+  // The drawing steps logged, in their order.
+  Lines draws() const {
+    Lines out;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(out),
+                 [](const std::string& s) { return s.find("draw") != std::string::npos; });
+    return out;
+  }
 };
 
 TEST(Frame, PhasesRunInOrderAndMotionFollowsTheStep) {
@@ -235,11 +242,27 @@ TEST(Frame, DrawingGoesByDepthLargerFirstTiesInRuntimeOrderHiddenSkipped) {
   d.visible = false;
   w.log.clear();
   w.rt.frame();
-  Lines draws;
-  std::copy_if(w.log.begin(), w.log.end(), std::back_inserter(draws),
-               [](const std::string& s) { return s.find("draw") != std::string::npos; });
-  EXPECT_EQ(draws, (Lines{"b:draw@1", "a:draw@1", "c:draw@1"}));
+  EXPECT_EQ(w.draws(), (Lines{"b:draw@1", "a:draw@1", "c:draw@1"}));
   EXPECT_TRUE(w.logged("d:step@1"));  // hidden entities still update
+}
+
+TEST(Frame, ADrawingStepShowsOrHidesThoseInFrontThatTestTheirVisibilityAtTheirTurn) {
+  World w;
+  probe& back = w.spawn("back");
+  back.depth = 10;
+  // Each pair: one to be shown, one to be hidden by the drawing step behind them.
+  probe* late[] = {&w.spawn("late_shown"), &w.spawn("late_hidden")};
+  probe* plain[] = {&w.spawn("plain_shown"), &w.spawn("plain_hidden")};
+  for (probe* p : late) p->visible_at_turn = true;
+  late[0]->visible = plain[0]->visible = false;
+  back.on_draw = [&](probe&) {
+    late[0]->visible = plain[0]->visible = true;
+    late[1]->visible = plain[1]->visible = false;
+  };
+  w.log.clear();
+  w.rt.frame();
+  // The others keep the frame's order as it was made: shown from the next frame, hidden after it.
+  EXPECT_EQ(w.draws(), (Lines{"back:draw@1", "late_shown:draw@1", "plain_hidden:draw@1"}));
 }
 
 TEST(Frame, GravityAddsToVelocityAndAnimationWraps) {

@@ -12,15 +12,23 @@
 
 namespace fv::testing {
 
-int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {
+int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
+           const std::vector<std::string>& env, unsigned seconds) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
+    for (const std::string& e : env) {
+      const size_t eq = e.find('=');
+      const int r = eq == std::string::npos ? unsetenv(e.c_str())
+                                            : setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
+      if (r != 0) _exit(127);
+    }
     if (!output.empty()) {
       const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
       close(fd);
     }
+    if (seconds > 0) alarm(seconds);  // the timer outlives the exec
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(FOGRIM_BINARY));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -7,8 +7,10 @@
 namespace fv::testing {
 
 // Runs the binary in `dir`; its exit status, or -1. With `output`, what it prints goes to that
-// file in `dir`.
-int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "");
+// file in `dir`. Each entry of `env` changes its environment: "NAME=VALUE" sets, "NAME" unsets.
+// With `seconds` above 0 a run still going then is stopped (and counts as -1), as for a window.
+int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "",
+           const std::vector<std::string>& env = {}, unsigned seconds = 0);
 
 // A script played headless from a fixed seed and clock, saving in the folder it runs in.
 struct ScriptRun {

@@ -154,6 +154,31 @@ TEST_F(Pond, AReleaseActsOnTheBiteTheLastFrameShowed) {
   }
 }
 
+TEST_F(Pond, TheBiteMarkShowsWithTheSunkenFloatAndAReleaseAfterItsLastFrameLands) {
+  // The bite is counters 20 to 25, frames 19 to 24 after the landing.
+  auto bite = [&] {
+    cast_and_land();
+    ctl().fish_common = 1, ctl().fish_rare = ctl().fish_epic = 0;
+    script_cycle(1, 20, 5);
+  };
+  bite();
+  int last_mark = 0, marks = 0;
+  for (int f = 1; f <= 30; ++f) {
+    game.run(1);
+    const bool mark = game.drew_sprite("huutomerkki");
+    EXPECT_EQ(mark, game.drew_sprite("koho_underwater")) << f;
+    if (mark) ++marks, last_mark = f;
+  }
+  EXPECT_EQ(marks, 6);
+  release_on_pond();  // reels in empty
+
+  bite();
+  const double xp = gs().fish_xp_cur;
+  game.run(last_mark);
+  release_on_pond();
+  EXPECT_GT(gs().fish_xp_cur, xp) << "released in frame " << last_mark + 1;
+}
+
 TEST_F(Pond, AReleaseInTheLandingFrameReelsInEmpty) {
   gs().fish_baits = 1;
   tap_pond();
