@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,13 @@ class Played {
     shot_->render(game_.frame_record());
     return got;
   }
+  // Leaves turned art out of the last frame: a GPU turns the quad, the software renderer the
+  // picture, and the two resample a turned edge differently (the title's tilted subtitle, the
+  // battle's spinning particles).
+  void drop_turned() {
+    std::erase_if(game_.rt().draw().record().calls,
+                  [](const DrawCall& c) { return std::fmod(c.angle, 360) != 0; });
+  }
   const SDL_Surface* shot() const { return shot_->surface(); }
   void keep(const std::string& label, SDL_Surface* got) {
     if (const char* dir = std::getenv("FOGRIM_WINDOW_SHOTS")) {  // for a look by hand
@@ -119,8 +127,10 @@ class Played {
     }
   }
 
-  // The number of regions where the window and the screenshot part.
+  // The last frame without its turned art in the window and as the screenshot: 0 when every
+  // pixel of every region is alike.
   int compare(const std::string& label, const std::vector<Region>& regions) {
+    drop_turned();
     SDL_Surface* got = read_last_frame();
     if (!got || got->w != kW || got->h != kH) {
       std::fprintf(stderr, "%s: no 360x640 read-back\n", label.c_str());
@@ -129,10 +139,15 @@ class Played {
     }
     int bad = 0;
     for (const Region& r : regions) {
-      int n = 0;
+      int n = 0, x1 = kW, y1 = kH, x2 = -1, y2 = -1;
       for (int y = r.y1; y < r.y2; ++y)
-        for (int x = r.x1; x < r.x2; ++x) n += !alike(px(got, x, y), px(shot(), x, y));
-      if (n > 0) std::fprintf(stderr, "%s, %s: %d pixels differ\n", label.c_str(), r.name, n), ++bad;
+        for (int x = r.x1; x < r.x2; ++x)
+          if (!alike(px(got, x, y), px(shot(), x, y)))
+            ++n, x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+      if (n == 0) continue;
+      std::fprintf(stderr, "%s, %s: %d pixels differ within %d,%d-%d,%d\n", label.c_str(), r.name, n,
+                   x1, y1, x2, y2);
+      ++bad;
     }
     keep(label, got);
     SDL_FreeSurface(got);
@@ -146,25 +161,23 @@ class Played {
   std::unique_ptr<sdl::OffscreenCanvas> shot_;
 };
 
-// Screens of many outlined, centred and scaled texts and sprites. Turned art (the title's
-// tilted subtitle, the battle's spinning particles) stays out of the regions: a GPU turns the
-// quad, the software renderer the picture, and the two resample a turned edge differently.
+// Screens of many outlined, centred and scaled texts and sprites.
 int screens_check() {
   Played p;
   if (!p.open()) return kNoWindow;
   if (!p.reach_title()) return std::fprintf(stderr, "no title\n"), 1;
   p.run(20);
-  int bad = p.compare("title", {{"credit lines", 0, 580, kW, 625}, {"under the subtitle", 0, 170, kW, kH}});
+  int bad = p.compare("title", {{"credit lines", 0, 580, kW, 625}, kWhole});
   if (!p.tap("menu_play")) return std::fprintf(stderr, "no play button\n"), 1;
   for (int i = 0; i < 300 && p.screen() != "main"; ++i) p.run(1);
   p.run(30);
-  bad += p.compare("battle", {{"top bar", 0, 0, kW, 60}});
+  bad += p.compare("battle", {{"top bar", 0, 0, kW, 60}, kWhole});
   if (!p.tap("menu_1")) return std::fprintf(stderr, "no camp tab\n"), 1;
   p.run(15);
-  bad += p.compare("camp", {{"camp page", 0, 213, kW, kH}});
+  bad += p.compare("camp", {kWhole});
   if (!p.tap("menu_3")) return std::fprintf(stderr, "no village tab\n"), 1;
   p.run(15);
-  bad += p.compare("village", {{"village page", 0, 213, kW, kH}});
+  bad += p.compare("village", {kWhole});
   if (!p.tap("village_button_7")) return std::fprintf(stderr, "no casino button\n"), 1;
   p.run(20);
   if (p.screen() != "casino") return std::fprintf(stderr, "on %s, not the casino\n", p.screen().c_str()), 1;
@@ -210,8 +223,10 @@ int flat_frame_check() {
 TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) { in_child(flat_frame_check); }
 
 // Resized wider and then taller, the window shows the whole game scaled to fit between black
-// bars, and a click or a touch at a point of the game lands on that point.
+// bars, and a click or a touch at a point of the game lands on that point. A player's choice
+// of smooth scaling leaves the pixel art sharp.
 int two_sizes_check() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Played p;
   if (!p.open()) return kNoWindow;
   if (!p.reach_title()) return std::fprintf(stderr, "no title\n"), 1;

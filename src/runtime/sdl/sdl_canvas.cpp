@@ -51,6 +51,14 @@ SDL_FRect whole_pixels(double x, double y, double w, double h) {
           static_cast<float>(std::trunc(w)), static_cast<float>(std::trunc(h))};
 }
 
+// Nearest texels whatever SDL_RENDER_SCALE_QUALITY says: the art is pixel art, and the
+// screenshots are made so.
+SDL_Texture* texture_of(SDL_Renderer* r, SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
 SDL_Vertex vertex(double x, double y, SDL_Color c) {
   return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)}, c, {0, 0}};
 }
@@ -176,7 +184,7 @@ const SdlCanvas::Picture* SdlCanvas::sprite_picture(const std::string& key, std:
         std::memcpy(static_cast<std::uint8_t*>(pic.pixels->pixels) + y * pic.pixels->pitch,
                     &img.rgba[y * row], row);
       SDL_SetSurfaceBlendMode(pic.pixels, SDL_BLENDMODE_NONE);  // resized copies take it as it is
-      pic.texture = SDL_CreateTextureFromSurface(renderer_, pic.pixels);
+      pic.texture = texture_of(renderer_, pic.pixels);
     }
   }
   Picture& kept = sprites_[key] = pic;
@@ -217,7 +225,7 @@ SDL_Texture* SdlCanvas::resized(const std::string& key, const Picture& pic, int 
   r.used = renders_;
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
     if (SDL_BlitScaled(pic.pixels, nullptr, s, nullptr) == 0)
-      r.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      r.texture = texture_of(renderer_, s);
     SDL_FreeSurface(s);
   }
   resized_[sized] = r;
@@ -330,7 +338,7 @@ const SdlCanvas::CachedText* SdlCanvas::text_texture(const DrawCall& c, TTF_Font
         p[0] = k.r, p[1] = k.g, p[2] = k.b;
       }
     SDL_UnlockSurface(block);
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    entry.texture = texture_of(renderer_, block);
     if (entry.texture) {
       SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_NONE);  // resized copies take it as it is
       entry.pixels = block;

@@ -74,7 +74,10 @@ std::unique_ptr<Window> Window::open(const Runtime& rt) {
   if (SDL_RenderTargetSupported(w->renderer_)) {
     w->frame_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   kLogicalWidth, kLogicalHeight);
-    if (w->frame_) SDL_SetTextureBlendMode(w->frame_, SDL_BLENDMODE_NONE);
+    if (w->frame_) {
+      SDL_SetTextureBlendMode(w->frame_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(w->frame_, SDL_ScaleModeNearest);
+    }
   }
   w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, rt);
   return w;
