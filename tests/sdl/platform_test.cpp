@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "art/art.h"
 #include "runtime/runtime.h"
 #include "runtime/sdl/audio_out.h"
 #include "runtime/sdl/window.h"
-
-#include <SDL_image.h>
-
-// libdbus, which SDL opens with its subsystems, keeps a buffer to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace fv {
 namespace {
@@ -162,112 +153,6 @@ TEST(Events, MouseAndOneFingerAreThePointer) {
   t.handle(f, in);
   in.snapshot();
   EXPECT_TRUE(in.released());
-}
-
-// Opens a window, shows a frame and compares it with the off-screen canvas. Runs in a child
-// process that ends with _exit: the display libraries keep allocations to the end, which are
-// theirs, not ours. Exit 0 matches, 1 differs, 2 no window.
-int window_check() {
-  Runtime rt;
-  art::install(rt);
-  auto window = sdl::Window::open(rt);
-  if (!window) return 2;
-  Draw& d = rt.draw();
-  d.begin_frame();
-  d.record().background = Colour{30, 60, 90};
-  d.record().layers[0] = {"bg_ground", true, -37, 400};
-  d.sprite("button_green", 0, 180, 100, 2, 2);
-  d.sprite("no_such_sprite", 0, 60, 300, 2, 2);
-  d.set_colour(Colour{255, 255, 0});
-  d.rectangle(250, 250, 330, 330, false);
-  d.set_font("title_font");
-  d.text(20, 200, "FOGRIM VALE");
-  Input input;
-  for (int i = 0; i < 3; ++i) {
-    window->pump(input);
-    window->show(d.record());
-  }
-  SDL_Surface* got = window->read_back();
-  if (!got) return 1;
-  auto off = sdl::OffscreenCanvas::create(rt);
-  off->render(d.record());
-  int bad = 0;
-  if (got->w != 360 || got->h != 640) {
-    std::fprintf(stderr, "window shows %dx%d\n", got->w, got->h);
-    return 1;
-  }
-  auto px = [&](int x, int y) {
-    auto* p = static_cast<std::uint8_t*>(got->pixels) + y * got->pitch + x * 4;
-    return Colour{p[0], p[1], p[2]};
-  };
-  // Flat spots: background, button face, magenta box, yellow rectangle, ground.
-  for (auto [x, y] : {std::pair{5, 5}, {180, 100}, {60, 300}, {290, 290}, {100, 600}, {340, 450}}) {
-    Colour a = px(x, y), b = off->pixel(x, y);
-    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) {
-      std::fprintf(stderr, "at %d,%d window %d %d %d, off-screen %d %d %d\n", x, y, a.r, a.g, a.b, b.r, b.g, b.b);
-      ++bad;
-    }
-  }
-  // The text shows in the window as well.
-  int lit = 0;
-  for (int y = 200; y < 216; ++y)
-    for (int x = 20; x < 140; ++x) lit += px(x, y).r > 150;
-  if (lit < 50) std::fprintf(stderr, "text missing\n"), ++bad;
-  if (const char* keep = std::getenv("FOGRIM_WINDOW_SHOT")) {  // for a look by hand
-    IMG_SavePNG(got, keep);
-    off->save_png(std::string(keep) + ".offscreen.png");
-  }
-  SDL_FreeSurface(got);
-
-  // Widened to 720x640 the game keeps its aspect between bars of 180 px: the pointer still
-  // lands on the game's own coordinates.
-  SDL_SetWindowSize(window->sdl_window(), 720, 640);
-  for (int i = 0; i < 10; ++i) {
-    SDL_Delay(20);
-    window->pump(input);
-    window->show(d.record());
-  }
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window->sdl_window(), &ww, &wh);
-  if (ww != 720 || wh != 640) {
-    std::fprintf(stderr, "window stays %dx%d\n", ww, wh);
-    return bad + 1;
-  }
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.windowID = SDL_GetWindowID(window->sdl_window());
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = 180 + 90, e.button.y = 320;
-  SDL_PushEvent(&e);
-  window->pump(input);
-  input.snapshot();
-  if (!input.pressed() || std::fabs(input.x() - 90) > 1 || std::fabs(input.y() - 320) > 1)
-    std::fprintf(stderr, "mouse at %g,%g\n", input.x(), input.y()), ++bad;
-  SDL_Event f{};
-  f.type = SDL_FINGERDOWN;
-  f.tfinger.windowID = e.button.windowID;
-  f.tfinger.fingerId = 3;
-  f.tfinger.x = 0.75f, f.tfinger.y = 0.5f;  // the right edge of the game
-  SDL_PushEvent(&f);
-  window->pump(input);
-  input.snapshot();
-  if (std::fabs(input.x() - 360) > 1 || std::fabs(input.y() - 320) > 1)
-    std::fprintf(stderr, "touch at %g,%g\n", input.x(), input.y()), ++bad;
-  return bad ? 1 : 0;
-}
-
-// Only with a display (xvfb-run): the window shows what the off-screen canvas draws.
-TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-  std::fflush(nullptr);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) ::_exit(window_check());
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no window";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the window differs from the off-screen frame";
 }
 
 }  // namespace

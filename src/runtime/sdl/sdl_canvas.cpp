@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace fv::sdl {
 
 namespace {
 
-constexpr std::uint64_t kTextKeepRenders = 60;  // a text unused this long leaves the cache
+// A text or resized copy unused this many frames leaves its cache.
+constexpr std::uint64_t kKeepRenders = 60;
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -38,17 +40,23 @@ std::vector<std::string> split_lines(std::string_view t) {
   }
 }
 
-// Places a w x h image whose anchor (ax, ay) in image pixels lands on (x, y), scaled (negative
-// mirrors) and turned counter-clockwise by `angle` degrees about the anchor.
-void copy_placed(SDL_Renderer* r, SDL_Texture* t, double w, double h, double ax, double ay,
-                 double x, double y, double xs, double ys, double angle) {
-  double sw = std::fabs(xs), sh = std::fabs(ys);
-  double cx = (xs < 0 ? w - ax : ax) * sw, cy = (ys < 0 ? h - ay : ay) * sh;
-  SDL_FRect dst{static_cast<float>(x - cx), static_cast<float>(y - cy), static_cast<float>(w * sw),
-                static_cast<float>(h * sh)};
-  SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
-  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(r, t, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+// The destination of a texture copy on whole pixels. A texture placed at a fractional pixel is
+// sampled, under nearest filtering, exactly on the borders between its texels wherever a
+// fraction is one half (a centred text of odd width), and a GPU then picks the texel on either
+// side from column to column: letters lose and double columns, and the outline passes show
+// through. The software renderer of the screenshots drops the fractions (towards zero) of the
+// place and of the size; doing the same here draws alike on every renderer.
+SDL_FRect whole_pixels(double x, double y, double w, double h) {
+  return {static_cast<float>(std::trunc(x)), static_cast<float>(std::trunc(y)),
+          static_cast<float>(std::trunc(w)), static_cast<float>(std::trunc(h))};
+}
+
+// Nearest texels whatever SDL_RENDER_SCALE_QUALITY says: the art is pixel art, and the
+// screenshots are made so.
+SDL_Texture* texture_of(SDL_Renderer* r, SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
 }
 
 SDL_Vertex vertex(double x, double y, SDL_Color c) {
@@ -87,12 +95,17 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::release_textures() {
-  for (auto& [k, t] : sprites_)
-    if (t) SDL_DestroyTexture(t);
+  auto drop = [](Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.pixels) SDL_FreeSurface(p.pixels);
+  };
+  for (auto& [k, p] : sprites_) drop(p);
   sprites_.clear();
-  for (auto& [k, t] : texts_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : texts_) drop(t);
   texts_.clear();
+  for (auto& [k, r] : resized_)
+    if (r.texture) SDL_DestroyTexture(r.texture);
+  resized_.clear();
 }
 
 void SdlCanvas::render(const FrameRecord& frame) {
@@ -115,9 +128,18 @@ void SdlCanvas::render(const FrameRecord& frame) {
     }
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (renders_ - it->second.used > kTextKeepRenders) {
+    if (renders_ - it->second.used > kKeepRenders) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
       it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = resized_.begin(); it != resized_.end();) {
+    if (renders_ - it->second.used > kKeepRenders) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = resized_.erase(it);
     } else {
       ++it;
     }
@@ -128,7 +150,8 @@ void SdlCanvas::draw_layers(const FrameRecord& frame) {
   for (const BackgroundLayer& l : frame.layers) {
     if (!l.visible || l.sprite.empty() || !finite(l.x) || !finite(l.y)) continue;
     const SpriteInfo* info = rt_.sprites().find(l.sprite);
-    SDL_Texture* t = info ? sprite_texture(l.sprite, 0) : nullptr;
+    const Picture* pic = info ? sprite_picture(l.sprite + "#0", l.sprite, 0) : nullptr;
+    SDL_Texture* t = pic ? pic->texture : nullptr;
     if (!t) {
       placeholder(0, l.y, kLogicalWidth, l.y + 16, 1);
       continue;
@@ -140,31 +163,73 @@ void SdlCanvas::draw_layers(const FrameRecord& frame) {
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     for (; x < kLogicalWidth; x += w) {
-      SDL_FRect dst{static_cast<float>(x), static_cast<float>(l.y), static_cast<float>(w),
-                    static_cast<float>(info->height)};
+      SDL_FRect dst = whole_pixels(x, l.y, w, info->height);
       SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     }
   }
 }
 
-SDL_Texture* SdlCanvas::sprite_texture(std::string_view name, int frame) {
-  std::string key = std::string(name) + "#" + std::to_string(frame);
+const SdlCanvas::Picture* SdlCanvas::sprite_picture(const std::string& key, std::string_view name,
+                                                     int frame) {
   auto it = sprites_.find(key);
-  if (it != sprites_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
+  if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+  Picture pic;
   Image img = rt_.sprites().paint(name, frame);
   if (img.width > 0 && img.height > 0 &&
       img.rgba.size() == static_cast<size_t>(img.width) * img.height * 4) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
-                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (s) {
-      tex = SDL_CreateTextureFromSurface(renderer_, s);
-      SDL_FreeSurface(s);
-      if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    pic.pixels = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pic.pixels) {
+      const size_t row = static_cast<size_t>(img.width) * 4;
+      for (int y = 0; y < img.height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(pic.pixels->pixels) + y * pic.pixels->pitch,
+                    &img.rgba[y * row], row);
+      SDL_SetSurfaceBlendMode(pic.pixels, SDL_BLENDMODE_NONE);  // resized copies take it as it is
+      pic.texture = texture_of(renderer_, pic.pixels);
     }
   }
-  sprites_[key] = tex;
-  return tex;
+  Picture& kept = sprites_[key] = pic;
+  return kept.texture ? &kept : nullptr;
+}
+
+void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement& at,
+                     SDL_BlendMode blend, Colour tint, double alpha) {
+  const double sw = std::fabs(at.xscale), sh = std::fabs(at.yscale);
+  const double cx = (at.xscale < 0 ? at.w - at.ax : at.ax) * sw;
+  const double cy = (at.yscale < 0 ? at.h - at.ay : at.ay) * sh;
+  const SDL_FRect dst = whole_pixels(at.x - cx, at.y - cy, at.w * sw, at.h * sh);
+  if (dst.w < 1 || dst.h < 1) return;
+  SDL_Texture* t = resized(key, pic, static_cast<int>(dst.w), static_cast<int>(dst.h));
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, byte_alpha(alpha));
+  const SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
+  const int flip =
+      (at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -at.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+// At a whole multiple of its size every pixel centre falls inside one texel, so any renderer
+// picks the same ones. Other sizes put centres on texel borders (1.5 times: every third), where
+// a GPU picks either side; there the copy is scaled here once, as the software renderer scales.
+SDL_Texture* SdlCanvas::resized(const std::string& key, const Picture& pic, int w, int h) {
+  if (w % pic.pixels->w == 0 && h % pic.pixels->h == 0) return pic.texture;
+  std::string sized = key + '\x1e' + std::to_string(w) + 'x' + std::to_string(h);
+  auto it = resized_.find(sized);
+  if (it != resized_.end()) {
+    it->second.used = renders_;
+    return it->second.texture;
+  }
+  Resized r;
+  r.used = renders_;
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (SDL_BlitScaled(pic.pixels, nullptr, s, nullptr) == 0)
+      r.texture = texture_of(renderer_, s);
+    SDL_FreeSurface(s);
+  }
+  resized_[sized] = r;
+  return r.texture;
 }
 
 void SdlCanvas::placeholder(double x1, double y1, double x2, double y2, double alpha) {
@@ -184,8 +249,9 @@ void SdlCanvas::draw_sprite(const DrawCall& c) {
     double f = std::fmod(std::floor(c.frame), frames);
     frame = static_cast<int>(f < 0 ? f + frames : f);
   }
-  SDL_Texture* t = info ? sprite_texture(c.name, frame) : nullptr;
-  if (!t) {
+  std::string key = std::string(c.name) + "#" + std::to_string(frame);
+  const Picture* pic = info ? sprite_picture(key, c.name, frame) : nullptr;
+  if (!pic) {
     // Unknown or unpainted: a magenta box where the sprite would be (16x16 when unknown).
     double w = info ? info->width : 16, h = info ? info->height : 16;
     double ox = info ? info->xorigin : 8, oy = info ? info->yorigin : 8;
@@ -194,11 +260,10 @@ void SdlCanvas::draw_sprite(const DrawCall& c) {
     placeholder(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c.alpha);
     return;
   }
-  SDL_SetTextureBlendMode(t, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(t, c.colours[0].r, c.colours[0].g, c.colours[0].b);
-  SDL_SetTextureAlphaMod(t, byte_alpha(c.alpha));
-  copy_placed(renderer_, t, info->width, info->height, info->xorigin, info->yorigin, c.x, c.y,
-              c.xscale, c.yscale, c.angle);
+  copy(key, *pic,
+       {double(info->width), double(info->height), double(info->xorigin), double(info->yorigin),
+        c.x, c.y, c.xscale, c.yscale, c.angle},
+       c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, c.colours[0], c.alpha);
 }
 
 TTF_Font* SdlCanvas::font_for(const std::string& font) {
@@ -225,9 +290,10 @@ double SdlCanvas::text_width(const std::string& font, const std::string& text) {
 
 // The whole text block as one texture: each line aligned within the block as the call asks,
 // every pixel tinted by the four-corner gradient over the block.
-const SdlCanvas::CachedText* SdlCanvas::text_texture(const DrawCall& c, TTF_Font* font) {
-  std::string key = std::string(c.font) + '\x1f' + std::string(c.name) + '\x1f' +
-                    std::to_string(static_cast<int>(c.halign));
+const SdlCanvas::CachedText* SdlCanvas::text_texture(const DrawCall& c, TTF_Font* font,
+                                                     std::string& key) {
+  key = std::string(c.font) + '\x1f' + std::string(c.name) + '\x1f' +
+        std::to_string(static_cast<int>(c.halign));
   for (const Colour& k : c.colours) key += {static_cast<char>(k.r), static_cast<char>(k.g), static_cast<char>(k.b)};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
@@ -272,9 +338,13 @@ const SdlCanvas::CachedText* SdlCanvas::text_texture(const DrawCall& c, TTF_Font
         p[0] = k.r, p[1] = k.g, p[2] = k.b;
       }
     SDL_UnlockSurface(block);
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, block);
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(block);
+    entry.texture = texture_of(renderer_, block);
+    if (entry.texture) {
+      SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_NONE);  // resized copies take it as it is
+      entry.pixels = block;
+    } else {
+      SDL_FreeSurface(block);
+    }
   }
   for (SDL_Surface* s : rendered)
     if (s) SDL_FreeSurface(s);
@@ -290,12 +360,13 @@ void SdlCanvas::draw_text(const DrawCall& c) {
     rough_text(c);
     return;
   }
-  const CachedText* t = text_texture(c, font);
+  std::string key;
+  const CachedText* t = text_texture(c, font, key);
   if (!t || !t->texture) return;
-  SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t->texture, byte_alpha(c.alpha));
-  copy_placed(renderer_, t->texture, t->width, t->height, t->width * align_factor(c.halign),
-              t->height * align_factor(c.valign), c.x, c.y, c.xscale, c.yscale, c.angle);
+  copy(key, *t,
+       {double(t->width), double(t->height), t->width * align_factor(c.halign),
+        t->height * align_factor(c.valign), c.x, c.y, c.xscale, c.yscale, c.angle},
+       SDL_BLENDMODE_BLEND, c_white, c.alpha);
 }
 
 // Without a face: one small block per character, so the text's place and extent still show.

@@ -36,10 +36,24 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_ = nullptr;
 
  private:
-  struct CachedText {
+  // A texture with the pixels it was made from, which its resized copies are made from.
+  struct Picture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
+  };
+  struct CachedText : Picture {
     int width = 0, height = 0;
     std::uint64_t used = 0;
+  };
+  struct Resized {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t used = 0;
+  };
+  // A w x h image whose anchor (ax, ay) in image pixels lands on (x, y), scaled (negative
+  // mirrors) and turned counter-clockwise by `angle` degrees about the anchor.
+  struct Placement {
+    double w = 0, h = 0, ax = 0, ay = 0;
+    double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0;
   };
   void draw_layers(const FrameRecord& frame);
   void draw_sprite(const DrawCall& c);
@@ -47,17 +61,24 @@ class SdlCanvas : public Canvas {
   void draw_rect(const DrawCall& c);
   void draw_line(const DrawCall& c);
   void placeholder(double x1, double y1, double x2, double y2, double alpha);
-  SDL_Texture* sprite_texture(std::string_view name, int frame);
+  // Copies `pic` (cached under `key`) placed, tinted and blended as asked.
+  void copy(const std::string& key, const Picture& pic, const Placement& at, SDL_BlendMode blend,
+            Colour tint, double alpha);
+  // The picture at w x h pixels, scaled as the software renderer scales.
+  SDL_Texture* resized(const std::string& key, const Picture& pic, int w, int h);
+  const Picture* sprite_picture(const std::string& key, std::string_view name, int frame);
   TTF_Font* font_for(const std::string& font);
-  const CachedText* text_texture(const DrawCall& c, TTF_Font* font);
+  // The text's picture and its cache key.
+  const CachedText* text_texture(const DrawCall& c, TTF_Font* font, std::string& key);
   void rough_text(const DrawCall& c);
 
   const Runtime& rt_;
   bool ttf_ok_ = false;
   std::uint64_t renders_ = 0;
-  std::map<std::string, SDL_Texture*> sprites_;  // "name#frame"; null: could not be made
-  std::map<std::string, TTF_Font*> fonts_;       // "file#size"; null: could not be opened
+  std::map<std::string, Picture> sprites_;  // "name#frame"; no texture: could not be made
+  std::map<std::string, TTF_Font*> fonts_;  // "file#size"; null: could not be opened
   std::map<std::string, CachedText> texts_;
+  std::map<std::string, Resized> resized_;  // the picture's key and the size
 };
 
 // A canvas on its own 360x640 RGBA surface; writes PNG files.

@@ -71,12 +71,21 @@ std::unique_ptr<Window> Window::open(const Runtime& rt) {
   if (!w->renderer_) return nullptr;
   SDL_SetWindowMinimumSize(w->window_, kLogicalWidth / 2, kLogicalHeight / 2);
   SDL_RenderSetLogicalSize(w->renderer_, kLogicalWidth, kLogicalHeight);
+  if (SDL_RenderTargetSupported(w->renderer_)) {
+    w->frame_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  kLogicalWidth, kLogicalHeight);
+    if (w->frame_) {
+      SDL_SetTextureBlendMode(w->frame_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(w->frame_, SDL_ScaleModeNearest);
+    }
+  }
   w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, rt);
   return w;
 }
 
 Window::~Window() {
   canvas_.reset();  // its textures belong to the renderer
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -90,9 +99,32 @@ bool Window::pump(Input& input) {
   return open;
 }
 
-void Window::show(const FrameRecord& frame) {
+// A window of another size than 360x640 scales the frame. Scaled call by call, each text's
+// outline passes, one logical pixel apart, would land on different fractions of a window pixel
+// and lose or double different columns; the finished frame scaled as one picture is the
+// screenshot at that size.
+void Window::draw(const FrameRecord& frame) {
+  if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    canvas_->render(frame);
+    return;
+  }
   canvas_->render(frame);
-  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the letterbox bars
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+void Window::show(const FrameRecord& frame) {
+  draw(frame);
+  present();
+}
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+const char* Window::renderer_name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
 }
 
 SDL_Surface* Window::read_back() const {

@@ -34,16 +34,26 @@ class Window {
 
   // Feeds waiting events to the input; false when the window was closed.
   bool pump(Input& input);
+  // Draws the frame and puts it on screen.
   void show(const FrameRecord& frame);
+  // The two halves of show: between them read_back sees the frame just drawn.
+  void draw(const FrameRecord& frame);
+  void present();
   SdlCanvas& canvas() { return *canvas_; }
   SDL_Window* sdl_window() const { return window_; }
-  // What the window shows now, read back at its output size (RGBA); null on failure.
+  // The renderer SDL chose ("opengl", "software", ...).
+  const char* renderer_name() const;
+  // The drawn frame at the window's output size, letterbox included (RGBA); null on failure.
+  // After present the back buffer's content is undefined, so read between draw and present.
   SDL_Surface* read_back() const;
 
  private:
   Window() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  // The frame at 360x640, drawn whole and then scaled to the window as one picture; null where
+  // the renderer has no render targets (then the frame is drawn scaled, call by call).
+  SDL_Texture* frame_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
   EventTranslator events_;
 };
