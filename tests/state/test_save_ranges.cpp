@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "save_fixtures.h"
@@ -61,13 +62,18 @@ std::string with_value(const std::string& text, const SaveKey& k, const std::str
 
 // (a) Each key alone in an otherwise new save, under each kind of damage: what loads lies in
 // the key's range, and so does what the game writes back and loads again.
-class EveryKey : public ::testing::TestWithParam<const char*> {};
+// A quarter of the keys a test, so that the tests run side by side.
+constexpr int kParts = 4;
+class EveryKey : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(EveryKey, LoadsIntoItsRangeAndIsWrittenBackSo) {
+  const auto& [value, part] = GetParam();
   const std::string base = save_text(new_game_state());
-  for (const SaveKey& k : save_keys()) {
+  const auto& keys = save_keys();
+  for (size_t i = static_cast<size_t>(part); i < keys.size(); i += kParts) {
+    const SaveKey& k = keys[i];
     if (!k.row->read) continue;
-    const std::string text = with_value(base, k, GetParam());
+    const std::string text = with_value(base, k, value);
     if (text == base) continue;  // the new game's own value
     const GameState once = load(text);
     ASSERT_TRUE(k.in_range(k.get(once))) << where(k) << " loads " << k.get(once);
@@ -85,7 +91,9 @@ TEST_P(EveryKey, LoadsIntoItsRangeAndIsWrittenBackSo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, EveryKey, ::testing::Values("-1", "0.5", "-1e308", "1e308", "nan", "word"),
+INSTANTIATE_TEST_SUITE_P(Damage, EveryKey,
+                         ::testing::Combine(::testing::Values("-1", "0.5", "-1e308", "1e308", "nan", "word"),
+                                            ::testing::Range(0, kParts)),
                          [](const auto& info) { return "v" + std::to_string(info.index); });
 
 // The damage found by hand, each with what the game now loads.
