@@ -1,5 +1,6 @@
 #include "state/save_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -240,7 +241,7 @@ std::vector<SaveRow> build_rows() {
       one("chest1", "timer", F<&G::chest_1_timer_cur>,
           [](const G& g, LoadEnv&, int) { return g.chest_1_timer_max; }, kSeconds(28800)),
       one("area", "area_", F<&G::area>, 1, choice(1, 30)),
-      one("play", "time", F<&G::playtime>, 0, kSeconds(kMost)),
+      one("play", "time", F<&G::playtime>, 0, kCount),
       one("drone", "attacks", F<&G::drone_attacks>, 0, kCount),
       one("barrels", "breaks", F<&G::barrel_breaks>, 0, kCount),
       one("jackpot", "won", F<&G::jackpot_won>, 0, whole(0, 1)),
@@ -411,6 +412,15 @@ std::string key_text(const SaveRow& r, int n, int m) {
 }
 
 }  // namespace
+
+double SaveKey::default_value(const GameState& g, LoadEnv& env) const {
+  if (!row->compute) return row->value;
+  const double v = row->compute(g, env, n);
+  if (in_range(v)) return v;
+  const Range r = range();
+  if (!(v >= r.lo)) return r.lo;
+  return std::min(r.whole ? std::floor(v) : v, r.hi);
+}
 
 bool SaveKey::in_range(double v) const {
   const Range r = range();
