@@ -413,9 +413,8 @@ std::string key_text(const SaveRow& r, int n, int m) {
 
 }  // namespace
 
-double SaveKey::default_value(const GameState& g, LoadEnv& env) const {
-  if (!row->compute) return row->value;
-  const double v = row->compute(g, env, n);
+double SaveKey::default_in_range(const GameState& g, LoadEnv& env) const {
+  const double v = default_value(g, env);
   if (in_range(v)) return v;
   const Range r = range();
   if (!(v >= r.lo)) return r.lo;
@@ -438,7 +437,7 @@ double SaveKey::checked(double v, const GameState& g, LoadEnv& env, bool* later)
     if (in_range(v)) return v;
   }
   if (later && row->refused) *later = true;
-  return default_value(g, env);
+  return default_in_range(g, env);
 }
 
 const std::vector<SaveRow>& save_rows() {

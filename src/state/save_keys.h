@@ -59,9 +59,12 @@ struct SaveKey {
   int n, m;
   double& field(GameState& g) const { return row->field(g, n, m); }
   double get(const GameState& g) const { return row->field(const_cast<GameState&>(g), n, m); }
-  // A default computed from other fields is held in the key's range as well (the egg interval
-  // of a pet 20 at a high level stops at its two hours).
-  double default_value(const GameState& g, LoadEnv& env) const;
+  double default_value(const GameState& g, LoadEnv& env) const {
+    return row->compute ? row->compute(g, env, n) : row->value;
+  }
+  // The default held in the key's range: what a refused value loads as. (A missing key takes the
+  // default as it is: the egg interval of a pet 20 at a high level, which its screen floors.)
+  double default_in_range(const GameState& g, LoadEnv& env) const;
   Range range() const { return row->range_at ? row->range_at(n) : row->range; }
   // True when the field may hold `v`: finite, inside the range, whole where it must be.
   bool in_range(double v) const;

@@ -160,10 +160,10 @@ TEST(SaveRanges, ArraysAndNodesLoadIntoTheirRanges) {
   EXPECT_EQ(g.artikerroin_[4], 1.1);
 }
 
-TEST(SaveRanges, ADefaultFromOtherFieldsStaysInRange) {
+TEST(SaveRanges, ARefusedValueTakesItsDefaultInRange) {
   // Pet 20 at level 100 would leave a day less 2000 minutes; the interval stops at two hours.
-  const GameState g = load(edited_save(new_game_state(), {{"PET", "l20", "100"}},
-                                       {{"PET", "eggtimermaxbase"}, {"PET", "eggtimermax"}, {"PET", "eggtimercur"}}));
+  const GameState g = load(edited_save(new_game_state(), {{"PET", "l20", "100"}, {"PET", "eggtimermaxbase", "-5"},
+                                                          {"PET", "eggtimermax", "word"}, {"PET", "eggtimercur", "nan"}}));
   EXPECT_EQ(g.egg_timer_max_base, 7200);
   EXPECT_EQ(g.egg_timer_max, 7200);
   EXPECT_EQ(g.egg_timer_cur, 7200);
