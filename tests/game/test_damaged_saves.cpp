@@ -3,23 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/heroes.h"
-#include "frontend/help.h"
 #include "market/market_panel.h"
-#include "menu/menu_tabs.h"
 #include "menu/menu_controller.h"
+#include "menu/menu_tabs.h"
 #include "menu/panel.h"
-#include "prestige/prestige_widgets.h"
-#include "village/village_panel.h"
 #include "state/save_file.h"
+#include "state/save_fixtures.h"
 #include "state/save_keys.h"
 #include "support/test_game.h"
+#include "village/village_panel.h"
 
 namespace fv {
 namespace {
@@ -85,7 +83,6 @@ TEST(DamagedSave, NoTextShowsInfOrNanWhenEveryNumberIsHuge) {
   }
 }
 
-
 // A save's text with every key of one section holding `value`.
 std::string with_section_value(const std::string& text, const std::string& section, const std::string& value) {
   std::string out, line;
@@ -99,12 +96,6 @@ std::string with_section_value(const std::string& text, const std::string& secti
   return out;
 }
 
-std::string testing_read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void testing_write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 // (b) Damage in every key of one section at a time, then a short tour through the real buttons:
 // the battle, every tab, every side screen. Nothing it shows holds "inf", "nan" or a run of more
 // than 20 digits; no amount the game pays is below 0 or not finite; no hero holds more hit points
@@ -114,7 +105,8 @@ struct Exception {
   const char* finding;  // the start of the finding that this section may show
   const char* reason;
 };
-// What the rules allow a damaged section to show.
+// What the rules allow a damaged section to show, each with its reason. None is needed while
+// every key loads into its range.
 const std::vector<Exception> kAllowed = {};
 
 bool allowed(const std::string& section, const std::string& finding) {
@@ -145,7 +137,6 @@ class Tour {
         side(kVillageTab, "village_button_" + std::to_string(n));
     for (const MarketEntry& e : kMarketEntries) side(6, kMarketButton + std::to_string(e.n));
     side(0, "help_button");
-    open_tab(5);
     rise(5);
     for (int i = 0; i < 2; ++i)
       if (const Entity* mp = t_.rt().named("prestige_modifyparty")) t_.tap(*mp);
@@ -225,14 +216,14 @@ const std::string& far_on_save() {
     first.gs().max_stage = 1500;
     first.gs().tutorial_finished = 1;
     EXPECT_TRUE(save(first.game()));
-    return testing_read(dir.file(kSaveFile));
+    return testing::read_file(dir.file(kSaveFile));
   }();
   return text;
 }
 
 TEST(DamagedSave, TheTourReachesEverySideScreen) {
   testing::TempDir dir;
-  testing_write(dir.file(kSaveFile), far_on_save());
+  testing::write_file(dir.file(kSaveFile), far_on_save());
   testing::TestGameOptions o;
   o.save_dir = dir.path();
   testing::TestGame t(o);
@@ -252,7 +243,7 @@ TEST_P(DamagedSection, ATourFindsNothingOutOfPlace) {
   const std::string& section = GetParam();
   for (const char* value : {"-1", "0.5", "-1e308", "1e308", "nan", "word"}) {
     testing::TempDir dir;
-    testing_write(dir.file(kSaveFile), with_section_value(far_on_save(), section, value));
+    testing::write_file(dir.file(kSaveFile), with_section_value(far_on_save(), section, value));
     testing::TestGameOptions o;
     o.save_dir = dir.path();
     testing::TestGame t(o);
