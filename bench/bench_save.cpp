@@ -18,7 +18,7 @@ fv::GameState full_state() {
   for (size_t i = 0; i < keys.size(); ++i) {
     const fv::SaveKey& k = keys[i];
     double v = (i + 1) * 1.2345678901234567e250 / 3.0;
-    if (k.row->fix) v = 1;
+    if (!k.in_range(v)) v = k.in_range(1) ? 1 : k.range().lo;
     k.field(g) = v;
   }
   g.race_selected_ = {0, 1, 2, 3, 1};

@@ -1,6 +1,7 @@
 // The save file over any bytes: the bytes stand as saves1.ini in a save folder, the game starts
 // from it and plays 30 frames of the battle screen. No position, scale or alpha it draws may be
-// NaN or infinite, and no text it draws may show "nan" or "inf" for a number.
+// NaN or infinite, no text it draws may show "nan" or "inf" for a number, and every key that the
+// bytes hold loads into its range.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -120,6 +121,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Game game(std::move(o));
   boot(game);
   game.rt.frame();  // start-up reads the save
+  // A key the file holds loads into its range; a missing one takes its default as it is.
+  FileSystem none;
+  IniFile ini(none);
+  ini.parse(std::string(reinterpret_cast<const char*>(data), size));
+  for (const SaveKey& k : save_keys()) {
+    if (k.row->read && ini.has(k.section, k.key) && !k.in_range(k.get(game.gs))) {
+      std::fprintf(stderr, "%s/%s = %g\n", k.section.c_str(), k.key.c_str(), k.get(game.gs));
+      FUZZ_CHECK(!"a saved field loads outside its range");
+    }
+  }
   game.rt.goto_screen("main");
   for (int f = 0; f < 30 && !game.rt.ended(); ++f) {
     game.rt.frame();

@@ -160,6 +160,7 @@ std::string save_text(const GameState& g) {
 
 void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
   KeyLookup lookup(ini);
+  std::vector<const SaveKey*> later;
   for (const SaveKey& k : save_keys()) {
     if (!k.row->read) {
       k.field(g) = k.default_value(g, env);
@@ -167,9 +168,12 @@ void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
     }
     const std::string* text = lookup.find(k.section, k.key);
     double v;
-    if (text && text_to_real(*text, v)) k.field(g) = k.checked(v, g, env);
+    bool again = false;
+    if (text && text_to_real(*text, v)) k.field(g) = k.checked(v, g, env, &again);
     else k.field(g) = k.default_value(g, env);
+    if (again) later.push_back(&k);
   }
+  for (const SaveKey* k : later) k->field(g) = k->row->refused(g, env, k->n);
   check_party(g);
   check_artifact_slots(g);
 }
@@ -177,6 +181,8 @@ void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
 void check_artifact_slots(GameState& g) {
   double owned = 0;
   for (int n = 1; n <= 20; ++n) {
+    // A slot that is not open holds nothing.
+    if (n > g.arti_slots_open) g.arti_id_[n] = -1;
     if (g.arti_id_[n] == -1) {
       g.arti_rarity_[n] = g.arti_level_[n] = g.arti_prefix_[n] = g.arti_suffix_[n] = 0;
       g.artikerroin_[n] = g.arti_power_[n] = 1;

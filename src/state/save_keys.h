@@ -19,8 +19,19 @@ struct LoadEnv {
 
 using FieldAt = double& (*)(GameState&, int n, int m);
 using DefaultAt = double (*)(const GameState&, LoadEnv&, int n);
-// A loaded value that is in range (after clamping, if the rule clamps); false takes the default.
-using FixAt = bool (*)(double& v, int n);
+
+// The values a saved field can hold. A value outside them is held at the nearer end when the
+// field is a level, a count, an amount or a timer (`clamps`), and loads as the key's default when
+// it is an index, an id, a flag, a price or a period.
+struct Range {
+  double lo = 0, hi = 0;
+  bool whole = false;  // whole numbers only: a fraction is cut when the range clamps
+  bool clamps = true;
+};
+// A range that differs per key number.
+using RangeAt = Range (*)(int n);
+// A further test of a value inside its range (an artifact id lies in one of three runs).
+using AlsoAt = bool (*)(double v, int n);
 
 // One row of the table: one key, or one key per number of a range (two ranges run together for
 // the grid rows, first number outer).
@@ -32,7 +43,12 @@ struct SaveRow {
   FieldAt field = nullptr;
   double value = 0;                 // the default when `compute` is null
   DefaultAt compute = nullptr;
-  FixAt fix = nullptr;              // null: any finite value
+  Range range;
+  RangeAt range_at = nullptr;       // null: `range` for every key of the row
+  AlsoAt also = nullptr;
+  // What a refused value loads as, when that is not the default: worked out once every row is
+  // read, since it follows fields of rows further down (a price from its level).
+  DefaultAt refused = nullptr;
   bool read = true;                 // false: written, never read back
 };
 
@@ -46,8 +62,16 @@ struct SaveKey {
   double default_value(const GameState& g, LoadEnv& env) const {
     return row->compute ? row->compute(g, env, n) : row->value;
   }
-  // The value a key read from a file loads as: non-finite or out of range takes the default.
-  double checked(double v, const GameState& g, LoadEnv& env) const;
+  // The default held in the key's range: what a refused value loads as. (A missing key takes the
+  // default as it is: the egg interval of a pet 20 at a high level, which its screen floors.)
+  double default_in_range(const GameState& g, LoadEnv& env) const;
+  Range range() const { return row->range_at ? row->range_at(n) : row->range; }
+  // True when the field may hold `v`: finite, inside the range, whole where it must be.
+  bool in_range(double v) const;
+  // The value a key read from a file loads as: in range as it is, held into range, or the
+  // default. `later` (when given) is set when the value is to be worked out again once the
+  // whole table is read (see SaveRow::refused).
+  double checked(double v, const GameState& g, LoadEnv& env, bool* later = nullptr) const;
 };
 
 const std::vector<SaveRow>& save_rows();

@@ -22,38 +22,43 @@ inline std::uint64_t bits(double v) {
   return b;
 }
 
-// A value the load keeps for this key: the wanted one when the key's check takes it unchanged,
+// A value the load keeps for this key: the wanted one when it lies in the key's range,
 // otherwise the fallback or a small whole number in range.
 inline double kept_value(const SaveKey& k, double wanted, double fallback) {
-  if (!k.row->fix) return wanted;
-  for (double v : {wanted, fallback, 1.0, 0.0, 4.0, -1.0}) {
-    double c = v;
-    if (std::isfinite(c) && k.row->fix(c, k.n) && bits(c) == bits(v)) return v;
-  }
+  for (double v : {wanted, fallback, 1.0, 0.0, 4.0, -1.0, k.range().lo, k.range().hi})
+    if (k.in_range(v)) return v;
   LoadEnv env;
   return k.default_value(GameState{}, env);
 }
 
-// Every saved field a different value: large, tiny, negative, fractional; checked keys get an
-// in-range value (races and classes all unlocked, party slots 1..3 distinct).
+// Every saved field a different value: large, tiny, negative, fractional where its range allows;
+// whole-number keys a whole number in range (races and classes all unlocked, party slots 1..3
+// distinct, every artifact slot open).
 inline GameState distinct_state() {
   GameState g;
   const auto& keys = save_keys();
   const double specials[] = {DBL_MAX, 1e300, -1, -5.25, -DBL_MAX, 5e-324, 0.1, -0.0, 1e-300, 1234.5678};
-  size_t unchecked = 0;
+  size_t reals = 0;
   for (size_t i = 0; i < keys.size(); ++i) {
     const SaveKey& k = keys[i];
-    if (k.row->fix) {
-      k.field(g) = kept_value(k, static_cast<double>(i + 1), 1 + static_cast<double>(i % 5));
-      continue;
+    double v = kept_value(k, static_cast<double>(i + 1), 1 + static_cast<double>(i % 5));
+    if (!k.range().whole) {
+      const size_t u = reals++;
+      const double formula = i % 3 == 0 ? -(i + 0.125) : i % 3 == 1 ? i * 1.5e12 + 0.375 : 1.0 / (i + 7);
+      // The first real keys try the special values first, each starting at a different one.
+      std::vector<double> tries;
+      for (size_t s = 0; s < std::size(specials); ++s) tries.push_back(specials[(u + s) % std::size(specials)]);
+      tries.insert(u < std::size(specials) ? tries.end() : tries.begin(), formula);
+      for (double t : tries)
+        if (k.in_range(t)) {
+          v = t;
+          break;
+        }
     }
-    size_t u = unchecked++;
-    k.field(g) = u < std::size(specials) ? specials[u]
-                 : i % 3 == 0           ? -(i + 0.125)
-                 : i % 3 == 1           ? i * 1.5e12 + 0.375
-                                        : 1.0 / (i + 7);
+    k.field(g) = v;
   }
   // The artifacts owned are the slots filled, as the load makes them.
+  g.arti_slots_open = 20;
   g.arti_owned = 0;
   for (int n = 1; n <= 20; ++n) g.arti_owned += g.arti_id_[n] != -1;
   return g;

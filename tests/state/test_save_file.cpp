@@ -325,11 +325,11 @@ TEST(StartUp, LoadRulesOnEditedFiles) {
        [](const GameState&, TestGame& t) { EXPECT_FALSE(t.rt().audio().is_playing("music_intro")); }},
       {"fishing threshold from its base", {{"FISH", "xpmaxbase", "30"}}, {},
        [](const GameState& g, TestGame&) { EXPECT_EQ(g.fish_xp_max, 30); }},
-      {"claim periods from their bases", {{"SHELTER", "casinomax", "1234.5"}}, {{"SHELTER", "fishmax"}},
+      {"claim periods from their bases", {{"SHELTER", "casinomax", "12345.5"}}, {{"SHELTER", "fishmax"}},
        [](const GameState& g, TestGame&) {
          EXPECT_EQ(g.shelter_timer_fish_max_base, 57600);
          EXPECT_EQ(g.shelter_timer_fish_max, 57600);
-         EXPECT_EQ(g.shelter_timer_casino_max, 1234.5);
+         EXPECT_EQ(g.shelter_timer_casino_max, 12345.5);
        }},
       {"egg chain from pet 20",
        {{"PET", "l20", "3"}, {"PET", "power20", "20"}},
@@ -340,13 +340,14 @@ TEST(StartUp, LoadRulesOnEditedFiles) {
          for (double v : {g.pet_shop_timer_max_base, g.pet_shop_timer_max, g.pet_shop_timer_cur})
            EXPECT_EQ(v, 86400);
        }},
-      {"egg chain takes the saved link", {{"PET", "eggtimermax", "500"}}, {{"PET", "eggtimercur"}},
-       [](const GameState& g, TestGame&) { EXPECT_EQ(g.egg_timer_cur, 500); }},
+      {"egg chain takes the saved link", {{"PET", "eggtimermax", "7500"}}, {{"PET", "eggtimercur"}},
+       [](const GameState& g, TestGame&) { EXPECT_EQ(g.egg_timer_cur, 7500); }},
+      // No rule of play changes the restock period: another one loads as the day.
       {"shop chain from its base", {{"PET", "shoptimermaxbase", "43200"}},
        {{"PET", "shoptimermax"}, {"PET", "shoptimercur"}},
        [](const GameState& g, TestGame&) {
-         EXPECT_EQ(g.pet_shop_timer_max, 43200);
-         EXPECT_EQ(g.pet_shop_timer_cur, 43200);
+         EXPECT_EQ(g.pet_shop_timer_max, 86400);
+         EXPECT_EQ(g.pet_shop_timer_cur, 86400);
        }},
       {"missing clock stamp is now", {}, {{"nyky", "aika"}},
        [](const GameState& g, TestGame& t) { EXPECT_EQ(g.nyky_aika, t.rt().clock().now_seconds()); }},
@@ -379,11 +380,7 @@ TEST(StartUp, LoadRulesOnEditedFiles) {
 void expect_sane(const GameState& g) {
   for (const SaveKey& k : save_keys()) {
     double v = k.get(g);
-    EXPECT_TRUE(std::isfinite(v)) << k.section << "/" << k.key;
-    if (k.row->fix) {
-      double c = v;
-      EXPECT_TRUE(k.row->fix(c, k.n) && c == v) << k.section << "/" << k.key << " = " << v;
-    }
+    EXPECT_TRUE(k.in_range(v)) << k.section << "/" << k.key << " = " << v;
   }
   GameState copy = g;
   EXPECT_TRUE(check_party(copy));
