@@ -4,6 +4,7 @@
 
 #include "battle/stat_model.h"
 #include "runtime/approx.h"
+#include "state/smith_price.h"
 
 namespace fv::camp {
 
@@ -65,11 +66,7 @@ void buy_smith_tier(GameState& gs, const HeroHp& hp) {
   }
   gs.smith_level_real += 1;
 
-  const double l = gs.smith_level;
-  double factor = 8;
-  if (tier == 1) factor = 8 * (2 + (l - 1));
-  else if (tier == 3) factor = 8 * (1.25 + 0.5 * (l - 1));
-  gs.upgrade_cost_4 = finite_cap(gs.upgrade_cost_4 * factor);
+  gs.upgrade_cost_4 = finite_cap(gs.upgrade_cost_4 * smith_price_factor(tier, gs.smith_level));
 }
 
 Ladder ladder(GameState& gs, int slot) {

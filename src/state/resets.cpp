@@ -4,6 +4,7 @@
 #include "display/text.h"
 #include "state/race_levels.h"
 #include "state/save_keys.h"
+#include "state/smith_price.h"
 
 namespace fv {
 
@@ -35,7 +36,7 @@ void defeat(GameState& gs) {
   // The bait bonus reads the run's stage before it goes back to 1.
   if (gs.ssp_bonus_fish > 0 && gs.stage >= gs.max_stage * 0.8) gs.fish_baits += gs.ssp_bonus_fish;
 
-  gs.upgrade_cost_4 = 100;
+  gs.upgrade_cost_4 = kSmithFirstPrice;
   gs.area = 1;
   gs.money = 0;
   gs.wave = 1;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "menu/camp_rules.h"
+#include "state/smith_price.h"
 
 namespace fv {
 
@@ -161,17 +161,17 @@ double party_class(const G&, LoadEnv&, int n) { return n == 1 ? 1 : n == 2 ? 3 :
 double race_level(const G&, LoadEnv&, int n) { return n >= 1 && n <= 4 ? 1 : 0; }
 double class_level_default(const G&, LoadEnv&, int n) { return n >= 1 && n <= 3 ? 1 : 0; }
 
-// The blacksmith's price at the loaded level and step: the new game's price raised by every
-// purchase that led there, until it is held at the largest finite amount.
+// The blacksmith's price at the loaded level and step: the first price raised by every purchase
+// that led there, until it is held at the largest finite amount.
 double smith_price(const G& g, LoadEnv&, int) {
-  G s;
-  s.smith_level = s.smith_rank = s.smith_level_real = 1;
-  s.smith_hp_multi = s.smith_dmg_multi = 1;
-  s.upgrade_cost_4 = 100;
-  while ((s.smith_level < g.smith_level || (s.smith_level == g.smith_level && s.smith_rank < g.smith_rank)) &&
-         s.upgrade_cost_4 < kMax)
-    camp::buy_smith_tier(s, {});
-  return s.upgrade_cost_4;
+  double level = 1, rank = 1, price = kSmithFirstPrice;
+  while ((level < g.smith_level || (level == g.smith_level && rank < g.smith_rank)) && price < kMax) {
+    const int tier = static_cast<int>(rank);
+    if (tier == 4) level += 1, rank = 1;
+    else rank = tier + 1;
+    price = std::min(price * smith_price_factor(tier, level), kMax);
+  }
+  return price;
 }
 
 std::vector<SaveRow> build_rows() {
@@ -202,7 +202,7 @@ std::vector<SaveRow> build_rows() {
       // Every purchase multiplies the price by 8 or more; a price below the first one follows
       // the level and step loaded below it.
       [] {
-        SaveRow r = one("smith", "costupg", F<&G::upgrade_cost_4>, 100, fixed(100, kMax));
+        SaveRow r = one("smith", "costupg", F<&G::upgrade_cost_4>, kSmithFirstPrice, fixed(kSmithFirstPrice, kMax));
         r.refused = smith_price;
         return r;
       }(),
