@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "factory/shelter.h"
 #include "core/game.h"
+#include "factory/shelter.h"
 #include "game/screens.h"
 #include "runtime/clock.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "display/big_number.h"
-#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "state/game_state.h"
+#include "state/money_screen.h"
 
 namespace {
 

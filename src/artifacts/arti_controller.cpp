@@ -7,10 +7,10 @@
 #include "artifacts/rarity.h"
 #include "artifacts/recompute.h"
 #include "artifacts/tables.h"
-#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "runtime/approx.h"
+#include "state/money_screen.h"
 
 namespace fv {
 

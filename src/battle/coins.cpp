@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/stat_model.h"
-#include "state/money_screen.h"
 #include "runtime/approx.h"
+#include "state/money_screen.h"
 
 namespace fv {
 

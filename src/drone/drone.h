@@ -9,8 +9,8 @@
 #include <string>
 
 #include "battle/strike.h"
-#include "drone/hover.h"
 #include "core/game.h"
+#include "drone/hover.h"
 
 namespace fv {
 

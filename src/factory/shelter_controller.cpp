@@ -1,10 +1,10 @@
 #include <cfloat>
 
-#include "state/milk_screen.h"
 #include "factory/factory_model.h"
 #include "factory/shelter_parts.h"
 #include "factory/workers.h"
 #include "runtime/approx.h"
+#include "state/milk_screen.h"
 
 namespace fv {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "state/money_screen.h"
 #include "display/text.h"
 #include "frontend/party_icons.h"
 #include "frontend/rm_create_char.h"
 #include "runtime/approx.h"
+#include "state/money_screen.h"
 #include "state/save_file.h"
 
 namespace fv {

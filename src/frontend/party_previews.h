@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "drone/hover.h"
 #include "core/game.h"
+#include "drone/hover.h"
 
 namespace fv {
 

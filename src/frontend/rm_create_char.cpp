@@ -5,12 +5,12 @@
 
 #include "battle/coins.h"
 #include "battle/top_bar.h"
-#include "state/money_screen.h"
 #include "frontend/class_unlock.h"
 #include "frontend/party_carousels.h"
 #include "frontend/party_icons.h"
 #include "frontend/party_sheet.h"
 #include "runtime/approx.h"
+#include "state/money_screen.h"
 
 namespace fv {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "battle/stat_model.h"
-#include "frontend/party_previews.h"
 #include "core/game.h"
+#include "frontend/party_previews.h"
 #include "menu/camp_widgets.h"
 
 namespace fv {

@@ -7,11 +7,11 @@
 #include "battle/effects.h"
 #include "battle/heroes.h"
 #include "battle/top_bar.h"
+#include "battle/weekday_events.h"
 #include "frontend/front_text.h"
 #include "frontend/links_config.h"
 #include "runtime/approx.h"
 #include "state/resets.h"
-#include "battle/weekday_events.h"
 
 namespace fv {
 

@@ -5,8 +5,8 @@
 // button's y.
 #include <string>
 
-#include "display/text.h"
 #include "core/game.h"
+#include "display/text.h"
 #include "ui/side_screen.h"
 
 namespace fv {

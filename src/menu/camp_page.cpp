@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
-#include "state/money_screen.h"
 #include "display/plain_text.h"
 #include "display/text.h"
 #include "menu/camp_heroes.h"
 #include "menu/camp_widgets.h"
 #include "menu/menu_controller.h"
 #include "runtime/approx.h"
+#include "state/money_screen.h"
 
 namespace fv {
 

@@ -1,7 +1,7 @@
 #include "state/resets.h"
 
-#include "state/money_screen.h"
 #include "display/text.h"
+#include "state/money_screen.h"
 #include "state/race_levels.h"
 #include "state/save_keys.h"
 #include "state/smith_price.h"

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "battle/heroes.h"
-#include "state/money_screen.h"
 #include "menu/cheat_button.h"
 #include "menu/menu_layout.h"
+#include "state/money_screen.h"
 #include "support/test_game.h"
 
 namespace fv::testing {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "state/money_screen.h"
 #include "state/game_state.h"
+#include "state/money_screen.h"
 
 namespace fv {
 namespace {
