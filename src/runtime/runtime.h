@@ -17,6 +17,7 @@
 #include "runtime/clock.h"
 #include "runtime/entity.h"
 #include "runtime/files.h"
+#include "runtime/notices.h"
 #include "runtime/input.h"
 #include "runtime/leaderboard.h"
 #include "runtime/links.h"
@@ -178,6 +179,7 @@ class Runtime {
   FileSystem& files() { return *files_; }
   LinkOpener& links() { return *links_; }
   Leaderboard& leaderboard() { return *leaderboard_; }
+  Notices& notices() { return notices_; }
   SpriteCatalog& sprites() { return sprites_; }
   const SpriteCatalog& sprites() const { return sprites_; }
   // The current screen's layers; a frame's drawing takes them, with its background colour, into
@@ -269,6 +271,7 @@ class Runtime {
   std::unique_ptr<FileSystem> files_;
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<Leaderboard> leaderboard_;
+  Notices notices_;
   SpriteCatalog sprites_;
   RuntimeHost* host_ = nullptr;
 };

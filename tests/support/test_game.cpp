@@ -51,6 +51,8 @@ TestGame::TestGame(TestGameOptions o) {
   g.first_screen = o.first_screen;
   g.make_files = o.make_files;
   game_ = std::make_unique<Game>(std::move(g));
+  // What the game says on stderr is kept for the test to read, not printed.
+  game_->rt.notices().set_printing(false);
   boot();
 }
 
