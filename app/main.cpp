@@ -15,6 +15,7 @@
 #include "game/save_folder.h"
 #include "game/screens.h"
 #include "runtime/sdl/sdl_app.h"
+#include "state/save_file.h"
 
 namespace {
 
@@ -88,12 +89,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fogrim: nothing can be saved: %s\n", why.c_str());
     return 1;
   }
+  // One game at a time in a folder, held while this process lives; and a save that cannot be
+  // read is not played over, for the game's first save would replace it with a new game.
+  fv::SaveFolderLock folder_lock;
+  if (std::string why; !folder_lock.take(save_dir, why) ||
+                       !fv::save_readable(save_dir + "/" + fv::kSaveFile, why)) {
+    std::fprintf(stderr, "fogrim: %s\n", why.c_str());
+    return 1;
+  }
   opts.save_dir = save_dir;
   opts.headless = headless;
 
   if (!headless) {
     fv::Game game(opts);
     fv::boot(game);
+    if (game.rt.ended()) return 1;  // start-up refused the save and said why
     return fv::sdl::run_window(game.rt);
   }
 
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
   fv::Game game(opts);
   auto canvas = fv::sdl::make_offscreen_canvas(game.rt);
   fv::boot(game);
+  if (game.rt.ended()) return 1;  // start-up refused the save and said why
   fv::Runner runner(game, canvas.get());
   if (!runner.run(frames, script, shot, dump)) {
     std::fprintf(stderr, "fogrim: %s\n", runner.error().c_str());

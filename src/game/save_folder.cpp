@@ -1,5 +1,7 @@
 #include "game/save_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +22,23 @@ std::string printable(const std::string& path) {
   return out;
 }
 
-bool fail(std::string& error, const std::string& what, const std::string& path, int err) {
-  error = what + " " + printable(path) + ": " + std::strerror(err);
+bool fail(std::string& error, const std::string& what, const std::string& path, const char* why) {
+  error = what + " " + printable(path) + ": " + why;
   return false;
+}
+
+bool fail(std::string& error, const std::string& what, const std::string& path, int err) {
+  return fail(error, what, path, std::strerror(err));
+}
+
+// Reads the open file to its end; the error number of a failed read, or 0.
+int read_through(int fd) {
+  char buf[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) return 0;
+    if (n < 0 && errno != EINTR) return errno;
+  }
 }
 
 }  // namespace
@@ -53,6 +69,50 @@ bool prepare_save_dir(const std::string& dir, mode_t mode, std::string& error) {
   if (!S_ISDIR(st.st_mode)) return fail(error, "cannot save in", dir, ENOTDIR);
   if (::access(dir.c_str(), W_OK | X_OK) != 0) return fail(error, "cannot write in", dir, errno);
   return true;
+}
+
+bool save_readable(const std::string& path, std::string& error) {
+  constexpr const char* kWhat = "cannot read the save";
+  struct stat st {};
+  // A link to nowhere is no new game: it may point at a drive not mounted now.
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || fail(error, kWhat, path, errno);
+  // Non-blocking, so a pipe in the file's place cannot hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(error, kWhat, path, errno);
+  int err = ::fstat(fd, &st) != 0 ? errno : 0;
+  const bool regular = err == 0 && S_ISREG(st.st_mode);
+  if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+  else if (regular) err = read_through(fd);
+  ::close(fd);
+  if (err != 0) return fail(error, kWhat, path, err);
+  return regular || fail(error, kWhat, path, "it is no regular file");
+}
+
+SaveFolderLock::~SaveFolderLock() { release(); }
+
+void SaveFolderLock::release() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+  fd_ = -1;
+}
+
+bool SaveFolderLock::take(const std::string& dir, std::string& error) {
+  release();
+  // The folder itself is locked, so no lock file stands among the saves. The lock belongs to
+  // this open file description: a second open, in this process or another, is refused.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;  // a folder that cannot be opened cannot be held either
+  int r;
+  while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (r == 0) {
+    fd_ = fd;
+    return true;
+  }
+  const int err = errno;
+  ::close(fd);
+  if (err != EWOULDBLOCK) return true;  // no locks on this file system: played on unheld
+  error = "another game is running on " + printable(dir);
+  return false;
 }
 
 }  // namespace fv

@@ -1,5 +1,8 @@
 #include "state/start_up.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "display/plain_text.h"
 #include "runtime/approx.h"
 #include "runtime/ini.h"
@@ -42,6 +45,54 @@ constexpr PerkWords kPerks[17] = {
     {"DEMON", "BORN LEADER", 33, "INCREASES XP GAINED"},
     {"IMMORTAL", "ANCIENT LUCK", 50, "INCREASES FOGRIM SHARDS GAINED"},
 };
+
+// Something stands at the path, whether or not it is a file the game can read.
+bool stands_at(const FileSystem& files, const std::string& path) {
+  std::error_code ec;
+  return files.exists(path) || std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+bool knows_a_key(const IniFile& ini) {
+  for (const SaveKey& k : save_keys())
+    if (ini.has(k.section, k.key)) return true;
+  return false;
+}
+
+// The first name beside the save at which no earlier kept copy stands; empty when too many do.
+std::string unused_copy_name(const FileSystem& files, const std::string& path) {
+  for (int n = 1; n <= 999; ++n) {
+    std::string name = path + ".unread-" + std::to_string(n);
+    if (!stands_at(files, name)) return name;
+  }
+  return {};
+}
+
+// Reads the save into `ini`; an absent one is a new game. False, with the line said, when the
+// game must not go on: its first save would replace a save that stands there but cannot be read,
+// or one that holds no key of this game and could not be kept aside first.
+bool read_save_file(RecordHost& game, IniFile& ini) {
+  Runtime& rt = game.runtime();
+  const std::string path = game.save_path(kSaveFile);
+  std::string text;
+  if (!rt.files().read_into(path, text)) {
+    if (!stands_at(rt.files(), path)) return true;
+    rt.notices().say("cannot read the save " + path + "; the game stops and leaves it as it is");
+    return false;
+  }
+  ini.parse(text);
+  if (knows_a_key(ini)) return true;
+  // Another program's file, or one spoilt past reading: loaded as a new game, but kept first.
+  const std::string copy = unused_copy_name(rt.files(), path);
+  if (copy.empty() || !rt.files().write_atomic(copy, text)) {
+    rt.notices().say("the save " + path +
+                     " holds nothing this game can read, and no copy of it could be kept beside it; the game "
+                     "stops and leaves it as it is");
+    return false;
+  }
+  rt.notices().say("the save " + path + " holds nothing this game can read; it is kept as " + copy +
+                   " and a new game starts");
+  return true;
+}
 
 constexpr const char* kClassNames[13] = {"",       "PISTOLIER",   "BRUTE",  "SOLDIER", "ROGUE",
                                          "SAMURAI", "TECHNO-MAGE", "SHAMAN", "MYSTIC",  "DREAMER",
@@ -264,12 +315,15 @@ void start_up(RecordHost& game) {
   set_list_a(g);
 
   IniFile ini(rt.files());
-  ini.open(game.save_path(kSaveFile));
+  if (!read_save_file(game, ini)) {
+    rt.end_game();  // before the first frame, so nothing is saved over the file
+    return;
+  }
   set_list_b(g);
   LoadEnv env{rt.clock().now_seconds(), &rt.random()};
   read_save(g, ini, env);
   copy_loaded_bases(g);
-  ini.close();  // nothing was written, so nothing is stored
+  ini.close();  // parsed from a text: nothing is stored
 
   set_list_c_party(g);
   if (approx_eq(g.sound, 1)) {

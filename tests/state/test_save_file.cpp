@@ -1,8 +1,10 @@
 // The save file: its key table, writing and reading back, the first launch, and damaged files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "save_fixtures.h"
@@ -289,8 +291,9 @@ TEST(StartUp, FirstLaunchGivesANewGame) {
   EXPECT_TRUE(t.rt().audio().is_playing("music_intro"));
   EXPECT_EQ(t.rt().pending_screen(), "intro");
   EXPECT_TRUE(t.rt().particles().system_exists(static_cast<int>(g.battle_particle_system)));
-  // Start-up reads the file only: the first launch writes nothing.
+  // Start-up reads the file only: the first launch writes nothing and says nothing.
   EXPECT_FALSE(t.game().rt.files().exists(t.save_file(kSaveFile)));
+  EXPECT_TRUE(t.rt().notices().said().empty());
 }
 
 TEST(StartUp, PetOffersAreDrawnOneByOne) {
@@ -481,6 +484,102 @@ TEST(StartUp, AByteOrderMarkBeforeTheFirstSectionLoadsTheSameGame) {
   }
   for (const SaveKey& k : save_keys())
     EXPECT_EQ(bits(k.get(loaded[0])), bits(k.get(loaded[1]))) << k.section << "/" << k.key;
+}
+
+// ---- Files the game cannot read -----------------------------------------------------------------
+
+// A disk on which the save cannot be read, or nothing can be kept beside it.
+class FailingFiles : public FileSystem {
+ public:
+  FailingFiles(bool reads, bool copies) : reads_(reads), copies_(copies) {}
+  bool read_into(const std::string& path, std::string& out) const override {
+    if (!reads_ && path.ends_with(kSaveFile)) return out.clear(), false;
+    return FileSystem::read_into(path, out);
+  }
+  bool write_atomic(const std::string& path, std::string_view bytes, Flush flush) override {
+    if (!copies_ && path.find(".unread-") != std::string::npos) return false;
+    return FileSystem::write_atomic(path, bytes, flush);
+  }
+
+ private:
+  bool reads_, copies_;
+};
+
+std::vector<std::string> names_beside(const TempDir& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A file that holds no key of the game loads as a new game, as a damaged one does; but the new
+// game's first save would replace it, so a copy is kept first, never over an earlier copy.
+TEST(StartUp, AFileWithNoKeyOfTheGameIsKeptAsideAndANewGameStarts) {
+  const std::string new_game = save_text(new_game_state());
+  std::string utf16 = "\xFF\xFE";
+  for (char c : new_game) utf16 += {c, '\0'};
+  const std::vector<std::tuple<const char*, std::string, bool>> files = {
+      {"empty", "", true},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\n[\x01]\n=", 18), true},
+      {"a save in UTF-16", utf16, true},
+      {"another program's ini", "[Desktop Entry]\nName=Editor\nExec=editor %f\n[global]\nvolume=3\n", true},
+      {"one key of the game among others", "[Desktop Entry]\nName=Editor\n[global]\nstage=\"5\"\n", false},
+  };
+  for (const auto& [name, bytes, kept] : files) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const std::string save = dir.file(kSaveFile);
+    // The second launch finds another such file, which must not replace the first one's copy.
+    for (int launch = 1; launch <= 2; ++launch) {
+      const std::string text = launch == 1 ? bytes : bytes + "2";
+      write_file(save, text);
+      TestGame t(in_dir(dir));
+      EXPECT_FALSE(t.rt().ended());
+      EXPECT_EQ(t.rt().pending_screen(), "intro");
+      EXPECT_EQ(testing::read_file(save), text);  // start-up writes nothing over it
+      const auto& said = t.rt().notices().said();
+      if (!kept) {
+        EXPECT_EQ(t.gs().stage, 5);
+        EXPECT_TRUE(said.empty());
+        EXPECT_EQ(names_beside(dir), std::vector<std::string>{kSaveFile});
+        continue;
+      }
+      EXPECT_EQ(save_text(t.gs()), new_game);
+      const std::string copy = save + ".unread-" + std::to_string(launch);
+      EXPECT_EQ(testing::read_file(copy), text);
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_EQ(said[0], "the save " + save + " holds nothing this game can read; it is kept as " + copy +
+                             " and a new game starts");
+    }
+    if (kept) {
+      EXPECT_EQ(testing::read_file(save + ".unread-1"), bytes);
+    }
+  }
+}
+
+// A save that stands there but fails to read, or that cannot be kept aside: no frame runs, so
+// the autosave never replaces it with a new game.
+TEST(StartUp, ASaveThatCannotBeReadOrKeptStopsTheGameBeforeItsFirstFrame) {
+  const std::string saved = edited_save(new_game_state(), {{"global", "stage", "40"}});
+  const std::vector<std::tuple<const char*, bool, bool, std::string, std::string>> cases = {
+      {"a read that fails", false, true, saved, "cannot read the save "},
+      {"a copy that cannot be kept", true, false, "[Desktop Entry]\n", "no copy of it could be kept beside it"},
+  };
+  for (const auto& [name, reads, copies, text, line] : cases) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    write_file(dir.file(kSaveFile), text);
+    TestGameOptions o = in_dir(dir);
+    o.make_files = [reads = reads, copies = copies] { return std::make_unique<FailingFiles>(reads, copies); };
+    TestGame t(o);
+    EXPECT_TRUE(t.rt().ended());
+    ASSERT_EQ(t.rt().notices().said().size(), 1u);
+    EXPECT_NE(t.rt().notices().said()[0].find(line), std::string::npos) << t.rt().notices().said()[0];
+    t.run(300);
+    EXPECT_EQ(t.rt().frame_count(), 0u);
+    EXPECT_EQ(testing::read_file(dir.file(kSaveFile)), text);
+    EXPECT_EQ(names_beside(dir), std::vector<std::string>{kSaveFile});
+  }
 }
 
 }  // namespace
