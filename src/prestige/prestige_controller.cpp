@@ -51,6 +51,9 @@ std::string shard_hint(const GameState& g, const ShardValues& sv, const std::str
   return "REACH STAGE " + plain_text(sv.nextstage) + " FOR " + next_payout + " SHARDS";
 }
 
+// A switch of screen is due at the end of this frame.
+bool leaving(const Runtime& rt) { return !rt.pending_screen().empty(); }
+
 bool counted(const GameState& g, int slot) { return slot == 1 || approx_ge(g.cows, slot); }
 
 template <class T>
@@ -477,8 +480,12 @@ void prestige_controller::modify_party_tap() {
 void prestige_controller::prestige_tap() {
   GameState& g = gs();
   const prestige_prestige* pp = widget<prestige_prestige>(rt());
-  // A second confirmation under the run result would count one prestige twice.
-  if (!pp || prestige_under_way(g) || !pp->released_over() || g.stage < g.shards_stage_needed) return;
+  // A second confirmation under the run result would count one prestige twice. A frame that
+  // leaves the battle (the Back key has saved the run as it stands) counts no run either: the
+  // screen that would pour and pay it is going.
+  if (!pp || prestige_under_way(g) || leaving(rt()) || !pp->released_over() ||
+      g.stage < g.shards_stage_needed)
+    return;
   if (can_prestige == 1) {
     g.times_prestiged += 1;
     close_panel(rt(), g);

@@ -179,10 +179,15 @@ void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
 }
 
 void check_artifact_slots(GameState& g) {
+  // Only unlocking opens a slot, so a filled slot was open: a count that is missing, damaged or
+  // below it is raised to cover it rather than lose the artifact with the next save.
+  for (int n = 20; n > g.arti_slots_open; --n)
+    if (g.arti_id_[n] != -1) {
+      g.arti_slots_open = n;
+      break;
+    }
   double owned = 0;
   for (int n = 1; n <= 20; ++n) {
-    // A slot that is not open holds nothing.
-    if (n > g.arti_slots_open) g.arti_id_[n] = -1;
     if (g.arti_id_[n] == -1) {
       g.arti_rarity_[n] = g.arti_level_[n] = g.arti_prefix_[n] = g.arti_suffix_[n] = 0;
       g.artikerroin_[n] = g.arti_power_[n] = 1;

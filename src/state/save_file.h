@@ -27,9 +27,10 @@ void append_save_text(const GameState& g, std::string& out);
 void read_save(GameState& g, const IniFile& ini, LoadEnv& env);
 // The committed party check of the load; true when the party was kept.
 bool check_party(GameState& g);
-// The artifact slots' check of the load: a slot beyond the open ones is empty; an empty slot
-// (id -1, the value every id that is not an item loads as) holds the empty values; a filled one
-// a rarity 1..6, a prefix 1..10 and a suffix 1..11; `arti_owned` is the number of filled slots.
+// The artifact slots' check of the load: the open count is raised to the highest filled slot, so
+// a damaged count empties no slot; an empty slot (id -1, the value every id that is not an item
+// loads as) holds the empty values; a filled one a rarity 1..6, a prefix 1..10 and a suffix
+// 1..11; `arti_owned` is the number of filled slots.
 void check_artifact_slots(GameState& g);
 
 // True when the text holds every key of the table, each with a number.

@@ -382,6 +382,7 @@ std::vector<SaveRow> build_rows() {
       nums("arti", "suffix", 1, 20, A<&G::arti_suffix_>, 0, whole(0, 11)),
       one("game", "speed", F<&G::game_speed>, [](const G& g, LoadEnv&, int) { return g.game_speed_base; },
           real(1, kHighestGameSpeed)),
+      // Raised to the highest filled slot once the slots are read (check_artifact_slots).
       one("artislots", "open", F<&G::arti_slots_open>,
           [](const G& g, LoadEnv&, int) { return g.arti_slots_open_base; }, whole(4, 20)),
       one("max", "stage", F<&G::max_stage>, 1, whole(1, 1500)),

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -74,6 +76,34 @@ TEST(PrestigeScript, SavedRunToPartyScreenThroughTheTabAndTheRunResult) {
   IniFile temp(fs);
   temp.open(dir.file("saves1temp.ini"));
   EXPECT_EQ(temp.read_real("times", "prestiged", -1), 0);
+}
+
+// The Back key in the frame of the release that confirms PRESTIGE: the title follows with the
+// run as it stood, and the battle entered again from it saves that run, neither counted nor paid.
+TEST(PrestigeScript, TheBackKeyInTheConfirmingFrameLeavesWithTheRunUncounted) {
+  TempDir dir;
+  {
+    std::ofstream save(dir.file("saves1.ini"));
+    save << "[global]\nstage=\"20\"\ncows=\"3\"\ndust=\"5\"\n"
+         << "[max]\nstage=\"20\"\n[xp]\ncollected=\"2000\"\n"
+         << "[class]\nlvl1=\"40\"\nlvl2=\"40\"\nlvl3=\"40\"\n" << every_trophy_claimed_ini();
+  }
+  const std::string script =
+      std::string(FOGRIM_SOURCE_DIR) + "/tests/prestige/scripts/back_on_confirm.script";
+  ASSERT_EQ(run_script_in(dir.path(), {script, 420, 5, "2026-12-21T10:00:00"}), 0) << run_output(dir.path());
+
+  const std::pair<const char*, const char*> screens[] = {{"title.json", "main_menu"}, {"battle.json", "main"}};
+  for (const auto& [dump, screen] : screens) {
+    const nlohmann::json d = load_dump(dir, dump);
+    EXPECT_TRUE(d.is_object() && d["screen"] == screen) << dump;
+  }
+
+  FileSystem fs;
+  IniFile ini(fs);
+  ini.open(dir.file("saves1.ini"));
+  const std::tuple<const char*, const char*, double> kept[] = {
+      {"times", "prestiged", 0}, {"global", "stage", 20}, {"global", "dust", 5}, {"xp", "collected", 2000}};
+  for (const auto& [section, key, value] : kept) EXPECT_EQ(ini.read_real(section, key, -1), value) << key;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "runtime/ini.h"
 #include "state/save_file.h"
 #include "support/test_game.h"
+#include "trophies/trophy_table.h"
 #include "ui/side_screen.h"
 
 namespace fv::testing {
@@ -104,6 +105,62 @@ TEST(RunEnd, NoSideScreenOpensWhileTheRunResultPours) {
     EXPECT_EQ(after.times_prestiged, 1);
     EXPECT_EQ(after.stage, 1);
     EXPECT_GT(after.dust, 5);
+  }
+}
+
+int trophy_row(const std::string& name) {
+  for (int row = 1; row <= kTrophyRows; ++row)
+    if (trophy_table()[row].name == name) return row;
+  ADD_FAILURE() << name;
+  return 1;
+}
+
+// The Back key and the release that confirms PRESTIGE in one frame: Back leaves with the run as
+// it stands and the confirm is dropped, whichever of the two came first. Had the confirm counted
+// the run behind the Back key's save, the next battle would award the prestige's medal and
+// autosave a prestige that was neither paid nor reset.
+TEST(RunEnd, TheBackKeyInTheConfirmingFrameLeavesWithTheRunWhole) {
+  const int medal = trophy_row("BLACK MEDAL");
+  for (const bool key_first : {true, false}) {
+    SCOPED_TRACE(key_first ? "key, then release" : "release, then key");
+    StageTwentyRun run;
+    TestGame& t = run.t;
+    GameState& g = t.gs();
+    g.trophy_claimed_[medal][1] = 0;
+    ASSERT_TRUE(save(t.game()));
+    const double caps = g.caps;
+
+    run.open_tab(kPrestigeTab);
+    const prestige_prestige& button = *t.rt().first<prestige_prestige>();
+    ASSERT_TRUE(t.tap(button));  // armed
+    ASSERT_EQ(t.rt().first<prestige_controller>()->can_prestige, 1);
+    const Box b = *button.box();
+    const double x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
+    t.press(x, y);
+    t.run(1);
+    Input& in = t.rt().input();
+    if (key_first) in.key_down(key_back), in.release(x, y);
+    else in.release(x, y), in.key_down(key_back);
+    t.run(1);
+    in.key_up(key_back);
+    t.run(1);
+    ASSERT_EQ(t.rt().screen(), "main_menu");
+    EXPECT_EQ(g.times_prestiged, 0);
+    EXPECT_EQ(g.death, 0);
+
+    // Back into the battle, past its awarding pass and its first copy over the save.
+    t.run(30);
+    ASSERT_NE(t.rt().named("menu_play"), nullptr);
+    ASSERT_TRUE(t.tap(*t.rt().named("menu_play")));
+    ASSERT_TRUE(t.run_until_screen("main", 100));
+    t.run(200);
+    EXPECT_EQ(g.times_prestiged, 0);
+    EXPECT_EQ(g.trophy_claimed_[medal][1], 0);
+    EXPECT_EQ(g.caps, caps);
+    const StageTwentyRun::Saved saved = run.saved();
+    EXPECT_EQ(saved.times_prestiged, 0);
+    EXPECT_EQ(saved.stage, 20);
+    EXPECT_EQ(saved.dust, 5);
   }
 }
 

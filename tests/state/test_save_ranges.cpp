@@ -169,18 +169,52 @@ TEST(SaveRanges, ARefusedValueTakesItsDefaultInRange) {
   EXPECT_EQ(g.egg_timer_cur, 7200);
 }
 
-TEST(SaveRanges, ArtifactsStandOnlyInOpenSlots) {
-  GameState filled = new_game_state();
-  for (int n = 1; n <= 20; ++n) {
-    filled.arti_id_[n] = n <= 10 ? n : 1000 + n - 10;
-    filled.arti_rarity_[n] = filled.arti_prefix_[n] = filled.arti_suffix_[n] = filled.arti_level_[n] = 1;
+// Only unlocking opens a slot, so a filled slot was open: a damaged or low open count is raised
+// to the highest filled slot and no artifact is lost with the next save.
+TEST(SaveRanges, TheOpenSlotCountCoversEveryFilledSlot) {
+  GameState twelve = new_game_state();
+  for (int n = 1; n <= 12; ++n) {
+    twelve.arti_id_[n] = n <= 10 ? n : 1000 + n - 10;
+    twelve.arti_rarity_[n] = twelve.arti_prefix_[n] = twelve.arti_suffix_[n] = 1;
+    twelve.arti_level_[n] = n;
   }
-  filled.arti_owned = 20;
-  filled.arti_slots_open = 4;
-  const GameState g = load(save_text(filled));
-  EXPECT_EQ(g.arti_owned, 4);
-  for (int n = 1; n <= 20; ++n) EXPECT_EQ(g.arti_id_[n], n <= 4 ? n : -1) << n;
-  EXPECT_EQ(g.arti_level_[5], 0);
+  twelve.arti_owned = 12;
+  twelve.arti_slots_open = 15;
+  const std::pair<std::string, std::string> open_key{"artislots", "open"};
+  struct Case {
+    const char* name;
+    std::string text;
+    double open;
+  };
+  const Case cases[] = {
+      {"not a number", edited_save(twelve, {{"artislots", "open", "nan"}}), 12},
+      {"missing", edited_save(twelve, {}, {open_key}), 12},
+      {"below the highest filled", edited_save(twelve, {{"artislots", "open", "4"}}), 12},
+      {"a count that covers them", save_text(twelve), 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameState loaded = load(c.text);
+    const GameState again = load(save_text(loaded));
+    for (const GameState* g : {&loaded, &again}) {
+      EXPECT_EQ(g->arti_slots_open, c.open);
+      EXPECT_EQ(g->arti_owned, 12);
+      for (int n = 1; n <= 20; ++n) {
+        EXPECT_EQ(g->arti_id_[n], twelve.arti_id_[n]) << n;
+        EXPECT_EQ(g->arti_level_[n], twelve.arti_level_[n]) << n;
+      }
+    }
+  }
+
+  // One artifact beyond a gap of empty slots opens the slots up to it and keeps the gap empty.
+  GameState gap = new_game_state();
+  gap.arti_id_[9] = 2003;
+  gap.arti_rarity_[9] = gap.arti_prefix_[9] = gap.arti_suffix_[9] = gap.arti_level_[9] = 1;
+  const GameState g = load(edited_save(gap, {{"artislots", "open", "4"}}));
+  EXPECT_EQ(g.arti_slots_open, 9);
+  EXPECT_EQ(g.arti_owned, 1);
+  EXPECT_EQ(g.arti_id_[9], 2003);
+  EXPECT_EQ(g.arti_id_[5], -1);
 }
 
 }  // namespace
