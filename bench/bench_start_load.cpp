@@ -1,6 +1,7 @@
 // Start-up's read of a save: the file opened and parsed, then every key of the table read from
-// it. A save an editor or a damaged disk padded with many sections should cost in proportion to
-// its size (the 1.2 M figure about ten times the 120 k one).
+// it. A save an editor or a damaged disk padded with many lines should cost in proportion to its
+// size: the 1.2 M figure about ten times the 120 k one (a little more once the tables outgrow
+// the cache), the 2.4 M one twice the 1.2 M one.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -48,7 +49,7 @@ void BM_StartUpLoadPadded(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StartUpLoadPadded)
-    ->ArgsProduct({{120000, 1200000}, {0, 1}})
+    ->ArgsProduct({{120000, 1200000, 2400000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

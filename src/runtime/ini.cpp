@@ -108,9 +108,12 @@ std::uint32_t IniFile::section_of(std::string_view section) {
   return s.at - 1;
 }
 
-// The value slot of a key, made (in first-written order) when it is new.
 std::string& IniFile::slot(const std::string& section, const std::string& key) {
-  const std::uint32_t at = section_of(section);
+  return slot(section_of(section), key);
+}
+
+// The value slot of a key, made (in first-written order) when it is new.
+std::string& IniFile::slot(std::uint32_t at, std::string_view key) {
   make_room(key_slots_, keys_);
   const std::uint32_t h = key_hash(at, key);
   Slot& s = key_slots_[key_slot(at, key, h)];
@@ -138,7 +141,7 @@ void IniFile::open(const std::string& path) {
 
 void IniFile::parse(const std::string& text) {
   clear();
-  std::string section;
+  std::uint32_t at = 0;  // the section the lines stand in
   bool in_section = false;
   // An editor may have saved the file with a UTF-8 byte-order mark: it is no part of the first
   // line, which would otherwise lose its section.
@@ -155,15 +158,15 @@ void IniFile::parse(const std::string& text) {
     if (line[a] == '[') {
       size_t close = line.find(']', a);
       if (close == std::string_view::npos) continue;
-      section.assign(line.substr(a + 1, close - a - 1));
       in_section = true;
-      section_of(section);  // a section named again continues the first one
+      // A section named again continues the first one.
+      at = section_of(line.substr(a + 1, close - a - 1));
     } else if (in_section) {
       size_t eq = line.find('=');
       if (eq == std::string_view::npos || eq < a) continue;
       std::string_view key = line.substr(a, eq - a);
       while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
-      slot(section, std::string(key)).assign(line.substr(eq + 1));
+      slot(at, key).assign(line.substr(eq + 1));
     }
   }
 }

@@ -2,6 +2,7 @@
 // The game's ini dialect: [section] lines and key="value" lines, every value a real. Names match
 // exactly. Reals are written in the shortest text that reads back bit-identical, whatever the
 // locale. Sections and keys keep the order in which they were first written.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ class IniFile {
   bool dirty_ = false;
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections_;
   // Where each section, and each key of a section, stands in sections_: open-addressed tables,
-  // so a file of a million lines is read in one pass and every lookup is one probe, not a search.
+  // so a file of a million lines is read in one pass and a lookup is a probe or two, not a search.
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t at = 0;   // the section's position + 1; 0: an empty slot
@@ -51,6 +52,7 @@ class IniFile {
   std::uint32_t section_of(std::string_view section);
   void clear();
   std::string& slot(const std::string& section, const std::string& key);
+  std::string& slot(std::uint32_t section_at, std::string_view key);
 };
 
 // Shortest text that reads back as the same double; locale independent.
