@@ -60,11 +60,8 @@ void BM_Load(benchmark::State& state) {
   fv::save(game);
   const std::string path = game.save_path(fv::kSaveFile);
   fv::GameState g;
-  fv::LoadEnv env{0, &game.rt.random()};
   for (auto _ : state) {
-    fv::IniFile ini(game.rt.files());
-    ini.open(path);
-    fv::read_save(g, ini, env);
+    fv::bench::load_save(game, path, g);
     benchmark::DoNotOptimize(g.money);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "state/save_file.h"
 
 namespace fv::bench {
 
@@ -26,6 +27,14 @@ inline GameOptions options(const Folder& dir, std::uint64_t seed, double clock_d
   o.clock_days = clock_days;
   o.headless = true;
   return o;
+}
+
+// Start-up's read of the save at `path` into g: the file opened and parsed, every key read.
+inline void load_save(Game& game, const std::string& path, GameState& g) {
+  LoadEnv env{0, &game.rt.random()};
+  IniFile ini(game.rt.files());
+  ini.open(path);
+  read_save(g, ini, env);
 }
 
 }  // namespace fv::bench

@@ -1,5 +1,6 @@
 #include "game/runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -136,18 +137,13 @@ nlohmann::json dump_frame(const Game& game) {
   return j;
 }
 
-void Runner::before_frame(int f, const std::vector<ScriptEvent>& script) {
+void Runner::before_frame(int f, std::span<const ScriptEvent* const> now) {
   Input& in = game_.rt.input();
-  for (auto it = later_.begin(); it != later_.end();) {
-    if (it->frame == f) {
-      in.push(it->event);
-      it = later_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (const ScriptEvent& e : script) {
-    if (e.frame != f) continue;
+  auto [due, rest] = later_.equal_range(f);
+  for (auto it = due; it != rest; ++it) in.push(it->second);
+  later_.erase(due, rest);
+  for (const ScriptEvent* ep : now) {
+    const ScriptEvent& e = *ep;
     const auto& a = e.args;
     if (e.verb == "press" || e.verb == "release" || e.verb == "move") {
       double x = std::stod(a[0]), y = std::stod(a[1]);
@@ -162,11 +158,11 @@ void Runner::before_frame(int f, const std::vector<ScriptEvent>& script) {
         x = std::stod(a[0]), y = std::stod(a[1]);
       }
       in.press(x, y);
-      later_.push_back({f + 1, {InputEvent::Type::release, x, y, 0}});
+      later_.emplace(f + 1, InputEvent{InputEvent::Type::release, x, y, 0});
     } else if (e.verb == "key") {
       int k = key_code(a[0]);
       in.key_down(k);
-      later_.push_back({f + 1, {InputEvent::Type::key_up, 0, 0, k}});
+      later_.emplace(f + 1, InputEvent{InputEvent::Type::key_up, 0, 0, k});
     } else if (e.verb == "keyup") {
       int k = key_code(a[0]);
       in.key_down(k);
@@ -182,10 +178,10 @@ void Runner::before_frame(int f, const std::vector<ScriptEvent>& script) {
   }
 }
 
-bool Runner::after_frame(int f, const std::vector<ScriptEvent>& script, bool& quit) {
+bool Runner::after_frame(std::span<const ScriptEvent* const> now, bool& quit) {
   bool ok = true;
-  for (const ScriptEvent& e : script) {
-    if (e.frame != f) continue;
+  for (const ScriptEvent* ep : now) {
+    const ScriptEvent& e = *ep;
     if (e.verb == "shot") ok = write_shot(e.args[0]) && ok;
     else if (e.verb == "dump") ok = write_dump(e.args[0]) && ok;
     else if (e.verb == "quit") quit = true;
@@ -218,11 +214,23 @@ bool Runner::write_dump(const std::string& path) {
 
 bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot,
                  const std::string& dump) {
+  // The events by frame, those of one frame in file order, walked once.
+  std::vector<const ScriptEvent*> order;
+  order.reserve(script.size());
+  for (const ScriptEvent& e : script) order.push_back(&e);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const ScriptEvent* a, const ScriptEvent* b) { return a->frame < b->frame; });
+  size_t next = 0;
   bool ok = true, quit = false;
   for (int f = 1; f <= frames && !quit && !game_.rt.ended(); ++f) {
-    before_frame(f, script);
+    while (next < order.size() && order[next]->frame < f) ++next;  // frame 0 never runs
+    size_t end = next;
+    while (end < order.size() && order[end]->frame == f) ++end;
+    const std::span<const ScriptEvent* const> now(order.data() + next, end - next);
+    next = end;
+    before_frame(f, now);
     game_.rt.frame();
-    ok = after_frame(f, script, quit) && ok;
+    ok = after_frame(now, quit) && ok;
   }
   if (!shot.empty()) ok = write_shot(shot) && ok;
   if (!dump.empty()) ok = write_dump(dump) && ok;

@@ -1,5 +1,7 @@
 #pragma once
 // The headless runner: frames, scripted input, screenshots and JSON dumps.
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,20 +36,18 @@ class Runner {
   std::string error() const { return error_; }
 
  private:
-  void before_frame(int f, const std::vector<ScriptEvent>& script);
-  bool after_frame(int f, const std::vector<ScriptEvent>& script, bool& quit);
+  // `now`: the script's events of frame f, in file order.
+  void before_frame(int f, std::span<const ScriptEvent* const> now);
+  bool after_frame(std::span<const ScriptEvent* const> now, bool& quit);
   bool write_shot(const std::string& path);
   bool write_dump(const std::string& path);
 
   Game& game_;
   Canvas* canvas_;
   std::string error_;
-  // Releases and key-ups that a tap or key scheduled for the next frame.
-  struct Later {
-    int frame;
-    InputEvent event;
-  };
-  std::vector<Later> later_;
+  // Releases and key-ups that a tap or key scheduled for the next frame, by frame and then in
+  // the order they were scheduled.
+  std::multimap<int, InputEvent> later_;
 };
 
 }  // namespace fv

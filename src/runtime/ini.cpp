@@ -43,28 +43,93 @@ bool text_to_real(const std::string& raw, double& out) {
   return true;
 }
 
+namespace {
+
+std::uint32_t hash_of(std::string_view s) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(s));
+}
+// A key's hash depends on its section too: one name in many sections spreads over the table.
+std::uint32_t key_hash(std::uint32_t section_at, std::string_view key) {
+  return hash_of(key) ^ (section_at * 0x9E3779B9u);
+}
+
+// Doubles the table before it is half full; each slot goes where its hash first finds room.
+template <class Slot>
+void make_room(std::vector<Slot>& table, std::size_t count) {
+  if (2 * (count + 1) <= table.size()) return;
+  std::vector<Slot> bigger(table.empty() ? 16 : 2 * table.size());
+  const std::size_t mask = bigger.size() - 1;
+  for (const Slot& s : table) {
+    if (!s.at) continue;
+    std::size_t i = s.hash & mask;
+    while (bigger[i].at) i = (i + 1) & mask;
+    bigger[i] = s;
+  }
+  table.swap(bigger);
+}
+
+// Where among the slots of hash h is the one `same` accepts, or else the empty slot it would take.
+template <class Slot, class Same>
+std::size_t probe(const std::vector<Slot>& table, std::uint32_t h, Same same) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t i = h & mask;
+  while (table[i].at && !(table[i].hash == h && same(table[i]))) i = (i + 1) & mask;
+  return i;
+}
+
+}  // namespace
+
 void IniFile::clear() {
   sections_.clear();
-  section_at_.clear();
-  key_at_.clear();
+  section_slots_.clear();
+  key_slots_.clear();
+  keys_ = 0;
+}
+
+std::size_t IniFile::section_slot(std::string_view section, std::uint32_t h) const {
+  return probe(section_slots_, h, [&](const Slot& s) { return sections_[s.at - 1].first == section; });
+}
+
+std::size_t IniFile::key_slot(std::uint32_t section_at, std::string_view key, std::uint32_t h) const {
+  return probe(key_slots_, h, [&](const Slot& s) {
+    return s.at - 1 == section_at && sections_[section_at].second[s.key].first == key;
+  });
+}
+
+// The position of a section, made last when it is new.
+std::uint32_t IniFile::section_of(std::string_view section) {
+  make_room(section_slots_, sections_.size());
+  const std::uint32_t h = hash_of(section);
+  Slot& s = section_slots_[section_slot(section, h)];
+  if (!s.at) {
+    s = {h, static_cast<std::uint32_t>(sections_.size() + 1), 0};
+    sections_.emplace_back(std::string(section), decltype(sections_)::value_type::second_type{});
+  }
+  return s.at - 1;
+}
+
+std::string& IniFile::slot(const std::string& section, const std::string& key) {
+  return slot(section_of(section), key);
 }
 
 // The value slot of a key, made (in first-written order) when it is new.
-std::string& IniFile::slot(const std::string& section, const std::string& key) {
-  std::string full = section + '\n' + key;
-  if (auto it = key_at_.find(full); it != key_at_.end())
-    return sections_[it->second.first].second[it->second.second].second;
-  auto [sit, fresh] = section_at_.try_emplace(section, sections_.size());
-  if (fresh) sections_.emplace_back(section, decltype(sections_)::value_type::second_type{});
-  auto& keys = sections_[sit->second].second;
-  key_at_.emplace(std::move(full), std::make_pair(sit->second, keys.size()));
+std::string& IniFile::slot(std::uint32_t at, std::string_view key) {
+  make_room(key_slots_, keys_);
+  const std::uint32_t h = key_hash(at, key);
+  Slot& s = key_slots_[key_slot(at, key, h)];
+  auto& keys = sections_[at].second;
+  if (s.at) return keys[s.key].second;
+  s = {h, at + 1, static_cast<std::uint32_t>(keys.size())};
+  ++keys_;
   return keys.emplace_back(key, std::string()).second;
 }
 
 const std::string* IniFile::find(const std::string& section, const std::string& key) const {
-  auto it = key_at_.find(section + '\n' + key);
-  if (it == key_at_.end()) return nullptr;
-  return &sections_[it->second.first].second[it->second.second].second;
+  if (key_slots_.empty()) return nullptr;  // no keys (and perhaps no sections) yet
+  const Slot& s = section_slots_[section_slot(section, hash_of(section))];
+  if (!s.at) return nullptr;
+  const Slot& k = key_slots_[key_slot(s.at - 1, key, key_hash(s.at - 1, key))];
+  return k.at ? &sections_[s.at - 1].second[k.key].second : nullptr;
 }
 
 void IniFile::open(const std::string& path) {
@@ -76,7 +141,7 @@ void IniFile::open(const std::string& path) {
 
 void IniFile::parse(const std::string& text) {
   clear();
-  std::string section;
+  std::uint32_t at = 0;  // the section the lines stand in
   bool in_section = false;
   // An editor may have saved the file with a UTF-8 byte-order mark: it is no part of the first
   // line, which would otherwise lose its section.
@@ -93,17 +158,15 @@ void IniFile::parse(const std::string& text) {
     if (line[a] == '[') {
       size_t close = line.find(']', a);
       if (close == std::string_view::npos) continue;
-      section.assign(line.substr(a + 1, close - a - 1));
       in_section = true;
       // A section named again continues the first one.
-      if (section_at_.try_emplace(section, sections_.size()).second)
-        sections_.emplace_back(section, decltype(sections_)::value_type::second_type{});
+      at = section_of(line.substr(a + 1, close - a - 1));
     } else if (in_section) {
       size_t eq = line.find('=');
       if (eq == std::string_view::npos || eq < a) continue;
       std::string_view key = line.substr(a, eq - a);
       while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
-      slot(section, std::string(key)).assign(line.substr(eq + 1));
+      slot(at, key).assign(line.substr(eq + 1));
     }
   }
 }

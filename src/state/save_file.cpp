@@ -13,40 +13,6 @@ namespace fv {
 
 namespace {
 
-// Finds the table's keys in a parsed file. A file written by the game holds them in table
-// order, so the next key is nearly always where the last one ended; anything else is searched.
-class KeyLookup {
- public:
-  explicit KeyLookup(const IniFile& ini) : sections_(ini.sections()) {}
-
-  const std::string* find(const std::string& section, const std::string& key) {
-    if (!section_ || section_->first != section) {
-      section_ = nullptr;
-      for (const auto& s : sections_)
-        if (s.first == section) {
-          section_ = &s;
-          break;
-        }
-      cursor_ = 0;
-    }
-    if (!section_) return nullptr;
-    const auto& keys = section_->second;
-    if (cursor_ < keys.size() && keys[cursor_].first == key) return &keys[cursor_++].second;
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (keys[i].first == key) {
-        cursor_ = i + 1;
-        return &keys[i].second;
-      }
-    return nullptr;
-  }
-
- private:
-  using Section = std::pair<std::string, std::vector<std::pair<std::string, std::string>>>;
-  const std::vector<Section>& sections_;
-  const Section* section_ = nullptr;
-  size_t cursor_ = 0;
-};
-
 bool unlocked_pair(const GameState& g, double race, double cls) {
   if (!(race >= 1 && race <= 16 && race == std::floor(race))) return false;
   if (!(cls >= 1 && cls <= 12 && cls == std::floor(cls))) return false;
@@ -159,14 +125,13 @@ std::string save_text(const GameState& g) {
 }
 
 void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
-  KeyLookup lookup(ini);
   std::vector<const SaveKey*> later;
   for (const SaveKey& k : save_keys()) {
     if (!k.row->read) {
       k.field(g) = k.default_value(g, env);
       continue;
     }
-    const std::string* text = lookup.find(k.section, k.key);
+    const std::string* text = ini.find(k.section, k.key);
     double v;
     bool again = false;
     if (text && text_to_real(*text, v)) k.field(g) = k.checked(v, g, env, &again);
@@ -227,10 +192,9 @@ bool is_complete_save(const std::string& text) {
   FileSystem none;
   IniFile ini(none);
   ini.parse(text);
-  KeyLookup lookup(ini);
   double v;
   for (const SaveKey& k : save_keys()) {
-    const std::string* value = lookup.find(k.section, k.key);
+    const std::string* value = ini.find(k.section, k.key);
     if (!value || !text_to_real(*value, v)) return false;
   }
   return true;

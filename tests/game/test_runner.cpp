@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,12 +26,27 @@ class tap_probe : public GameEntity {
     if (in.pressed()) pressed.push_back(static_cast<int>(rt().frame_count()));
     if (released_over()) released.push_back(static_cast<int>(rt().frame_count()));
     if (in.key_pressed(key_back)) back.push_back(static_cast<int>(rt().frame_count()));
+    // Every frame where the pointer or the Back key did something: the pointer's place after
+    // the frame's events shows the order they came in.
+    bool moved = in.x() != last_x || in.y() != last_y;
+    if (moved || in.pressed() || in.released() || in.key_pressed(key_back) || in.key_released(key_back)) {
+      std::string line = std::to_string(rt().frame_count()) + " " + std::to_string(static_cast<int>(in.x())) +
+                         "," + std::to_string(static_cast<int>(in.y()));
+      if (in.pressed()) line += " press";
+      if (in.released()) line += " release";
+      if (in.key_released(key_back)) line += " back-up";
+      if (in.key_pressed(key_back)) line += " back";
+      log.push_back(line);
+    }
+    last_x = in.x(), last_y = in.y();
   }
   void draw() override {
     rt().draw().set_font("main_font");
     rt().draw().text(x, y, "PROBE");
   }
   std::vector<int> pressed, released, back;
+  std::vector<std::string> log;
+  double last_x = 0, last_y = 0;
 };
 
 Game& probe_game(testing::TempDir& dir, std::unique_ptr<Game>& holder) {
@@ -84,6 +101,42 @@ TEST(Runner, ScriptedTapsAreSeenExactlyOnTheirFrames) {
   EXPECT_EQ(p->released, (std::vector<int>{11, 21}));
   EXPECT_EQ(p->back, (std::vector<int>{30}));
   EXPECT_EQ(game.rt.frame_count(), 40u);
+}
+
+// Each event runs on its own frame, those of one frame in file order, after the releases and
+// key-ups the frame before scheduled; shots, dumps and quits after the frame.
+TEST(Runner, EventsRunOnTheirFramesInFileOrder) {
+  struct Case {
+    const char* name;
+    int frames;
+    const char* script;
+    std::vector<std::string> log;
+    unsigned last_frame;
+  };
+  const Case cases[] = {
+      {"out of frame order", 40, "30 move 7 7\n10 tap 110 210\n20 move 5 5\n",
+       {"10 110,210 press", "11 110,210 release", "20 5,5", "30 7,7"}, 40},
+      {"several in one frame", 40, "5 move 1 1\n6 release 4 4\n5 press 2 2\n6 move 120 220\n5 move 3 3\n",
+       {"5 3,3 press", "6 120,220 release"}, 40},
+      {"a tap's release before the frame's own events", 40, "3 tap 110 210\n4 move 300 300\n",
+       {"3 110,210 press", "4 300,300 release"}, 40},
+      {"a key's key-up before the same key again", 40, "8 key back\n9 key back\n",
+       {"8 0,0 back", "9 0,0 back-up back", "10 0,0 back-up"}, 40},
+      {"a quit after its frame's input", 40, "5 quit\n5 move 7 7\n6 move 8 8\n", {"5 7,7"}, 5},
+      {"nothing before the first or after the last frame", 10,
+       "0 move 9 9\n11 move 5 5\n10 tap 110 210\n12 quit\n", {"10 110,210 press"}, 10},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    std::unique_ptr<Game> g;
+    Game& game = probe_game(dir, g);
+    Runner runner(game, nullptr);
+    ASSERT_TRUE(runner.run(c.frames, parse(c.script))) << c.name;
+    auto* p = game.rt.first<tap_probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->log, c.log) << c.name;
+    EXPECT_EQ(game.rt.frame_count(), c.last_frame) << c.name;
+  }
 }
 
 TEST(Runner, ClockQuitAndDump) {

@@ -208,6 +208,52 @@ TEST(Ini, ParsesItsDialectLeniently) {
   EXPECT_EQ(p.sections().size(), 2u);
 }
 
+// What a parsed file holds, as text() writes it back, and that every lookup finds exactly the
+// value the sections hold.
+TEST(Ini, RepeatsAndOddLinesKeepTheirMeaning) {
+  struct Case {
+    const char* text;
+    const char* held;
+  };
+  const Case cases[] = {
+      // A repeated key keeps its first place and takes the later value, even an unusable one.
+      {"[a]\nx=1\ny=2\nx=3\n", "[a]\nx=3\ny=2\n"},
+      {"[a]\nx=\"1\"\nx=junk\n", "[a]\nx=junk\n"},
+      // A repeated section continues the first one in its place; its repeated keys as above.
+      {"[a]\nx=1\n[b]\ny=2\n[a]\nz=3\nx=4\n[b]\n", "[a]\nx=4\nz=3\n[b]\ny=2\n"},
+      // Names are taken as written between the brackets and before the '=' (blanks after the
+      // key dropped); what follows ']' is ignored; the value is everything after the first '='.
+      {"[ a ] tail\n\t k \t= v=w \n[]\n=5\n", "[ a ]\nk= v=w \n[]\n=5\n"},
+      // A line without '=' or an unclosed section is skipped: the keys after it stay where they were.
+      {"[a]\nno equals\n[broken\nx=1\n", "[a]\nx=1\n"},
+      // Keys before any section belong to none; comments and blank lines are nothing.
+      {"x=1\n; [c]\n  # y=2\n\n[a]\r\nz=3\r\n", "[a]\nz=3\n"},
+      // Sections without keys are kept, in first-seen order.
+      {"[b]\n[a]\n[b]\n", "[b]\n[a]\n"},
+  };
+  FileSystem fs;
+  for (const Case& c : cases) {
+    IniFile ini(fs);
+    ini.parse(c.text);
+    EXPECT_EQ(ini.text(), c.held) << c.text;
+    for (const auto& [section, keys] : ini.sections())
+      for (const auto& [key, value] : keys) {
+        EXPECT_EQ(ini.find(section, key), &value) << c.text << section << "/" << key;
+        EXPECT_TRUE(ini.has(section, key));
+      }
+  }
+  // Writing into a parsed file: a known key changes in place, a new key joins the end of its
+  // section wherever that stands, a new section goes last.
+  IniFile ini(fs);
+  ini.parse("[a]\nx=1\n[b]\ny=2\n[a]\nz=3\n");
+  ini.write_real("a", "x", 5);
+  ini.write_real("a", "w", 6);
+  ini.write_real("c", "v", 7);
+  EXPECT_EQ(ini.text(), "[a]\nx=\"5\"\nz=3\nw=\"6\"\n[b]\ny=2\n[c]\nv=\"7\"\n");
+  EXPECT_EQ(ini.find("a", "y"), nullptr);
+  EXPECT_EQ(ini.find("", "x"), nullptr);
+}
+
 TEST(Ini, ALeadingByteOrderMarkIsSkipped) {
   const std::string plain = "[first]\nx=\"1\"\n[second]\ny=\"2\"\n";
   FileSystem fs;
