@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "game/closing.h"
 #include "game/runner.h"
 #include "game/save_folder.h"
 #include "game/screens.h"
@@ -92,9 +93,11 @@ int main(int argc, char** argv) {
   opts.headless = headless;
 
   if (!headless) {
+    // From here a signal closes the game as the window's close button does.
+    fv::sdl::catch_close_signals();
     fv::Game game(opts);
     fv::boot(game);
-    return fv::sdl::run_window(game.rt);
+    return fv::sdl::run_window(game.rt, [&game] { fv::save_on_close(game); });
   }
 
   std::vector<fv::ScriptEvent> script;
