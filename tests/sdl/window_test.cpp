@@ -232,6 +232,9 @@ int two_sizes_check() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Played p;
   if (!p.open()) return kNoWindow;
+  // Only the pointer events pushed below count: other tests' windows coming and going under the
+  // display's pointer send this one real motion.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   if (!p.reach_title()) return std::fprintf(stderr, "no title\n"), 1;
   p.run(20);
   int bad = 0;
