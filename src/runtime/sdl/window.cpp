@@ -177,7 +177,7 @@ bool WindowLoop::turn() {
   if (rt_.ended()) return over_ = true, false;
   const bool open = away_ ? window_.wait(rt_.input(), kHiddenWaitMs) : window_.pump(rt_.input());
   if (!open || close_signal_raised()) {
-    over_ = closed_ = true;
+    over_ = true;
     if (on_close_) on_close_();
     return false;
   }

@@ -76,7 +76,6 @@ class WindowLoop {
   // for the next event instead, a tenth of a second at most, so a signal is seen. False once the
   // game ended itself or was closed.
   bool turn();
-  bool closed() const { return closed_; }
 
   static constexpr int kHiddenWaitMs = 100;
 
@@ -86,7 +85,7 @@ class WindowLoop {
   Window& window_;
   AudioOut* audio_;
   std::function<void()> on_close_;
-  bool over_ = false, closed_ = false, away_ = false;
+  bool over_ = false, away_ = false;
   Uint64 freq_, period_, next_;
 };
 
