@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "game/closing.h"
 #include "game/runner.h"
 #include "game/save_folder.h"
 #include "game/screens.h"
@@ -101,10 +102,12 @@ int main(int argc, char** argv) {
   opts.headless = headless;
 
   if (!headless) {
+    // From here a signal closes the game as the window's close button does.
+    fv::sdl::catch_close_signals();
     fv::Game game(opts);
     fv::boot(game);
     if (game.rt.ended()) return 1;  // start-up refused the save and said why
-    return fv::sdl::run_window(game.rt);
+    return fv::sdl::run_window(game.rt, [&game] { fv::save_on_close(game); });
   }
 
   std::vector<fv::ScriptEvent> script;

@@ -76,5 +76,17 @@ TEST(FrontDoor, TheWindowSaysAtMostOneLine) {
   if (lines(r.err) == 1) { EXPECT_NE(r.err.find("no sound device"), std::string::npos) << r.err; }
 }
 
+// The system asking the game to end closes the window as its close button does: status 0.
+TEST(FrontDoor, TheSignalsThatEndAProgramCloseTheWindowWithStatusZero) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  for (const char* sig : {"HUP", "INT", "TERM"}) {
+    testing::TempDir dir;
+    const Outcome r = run_fogrim(dir, std::string("timeout --preserve-status -s ") + sig +
+                                          " 2 env ASAN_OPTIONS=detect_leaks=0",
+                                 "--save-dir " + dir.file("save"));
+    EXPECT_EQ(r.status, 0) << sig << ": " << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace fv

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "runtime/sdl/sdl_app.h"
 #include "runtime/sdl/window.h"
 #include "support/test_game.h"
 
@@ -229,6 +232,9 @@ int two_sizes_check() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Played p;
   if (!p.open()) return kNoWindow;
+  // Only the pointer events pushed below count: other tests' windows coming and going under the
+  // display's pointer send this one real motion.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   if (!p.reach_title()) return std::fprintf(stderr, "no title\n"), 1;
   p.run(20);
   int bad = 0;
@@ -300,6 +306,105 @@ int two_sizes_check() {
 }
 
 TEST(Window, KeepsItsAspectAndItsPointerAtTwoSizes) { in_child(two_sizes_check); }
+
+// Runs `act` in the update of its third frame, and ends the game at its 60th, so a loop that
+// missed the act still ends.
+class loop_probe : public Entity {
+  FV_KIND(loop_probe)
+ public:
+  explicit loop_probe(std::function<void()> a) : act(std::move(a)) {}
+  void step() override {
+    ++frames;
+    if (frames == 3) act();
+    if (frames == 60) rt().end_game();
+  }
+  std::function<void()> act;
+  int frames = 0;
+};
+
+void probe_screen(Runtime& rt, std::function<void()> act) {
+  art::install(rt);
+  ScreenDef s;
+  s.name = "probe";
+  s.placed.push_back({[act] { return std::make_unique<loop_probe>(act); }, 0, 0});
+  rt.add_screen(std::move(s));
+  rt.start("probe");
+}
+
+// The one window the child opened.
+SDL_Window* only_window() {
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+void push(Uint32 type, Uint8 window_event = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.window.event = window_event;
+  if (type == SDL_WINDOWEVENT) e.window.windowID = SDL_GetWindowID(only_window());
+  SDL_PushEvent(&e);
+}
+
+// The window's close button, the window manager's quit and the three signals that ask a
+// program to end each close the game once, with status 0; a game that ends itself is not closed.
+TEST(WindowLoop, ClosesOnTheCloseButtonAndOnSignalsWithStatusZero) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    int closes;
+  };
+  const Case cases[] = {
+      {"window close", [] { push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE); }, 1},
+      {"quit", [] { push(SDL_QUIT); }, 1},
+      {"SIGTERM", [] { std::raise(SIGTERM); }, 1},
+      {"SIGINT", [] { std::raise(SIGINT); }, 1},
+      {"SIGHUP", [] { std::raise(SIGHUP); }, 1},
+      {"the game ends", [] {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    in_child([&c] {
+      Runtime rt;
+      probe_screen(rt, c.act);
+      int closes = 0, frames_at_close = -1;
+      const int status = sdl::run_window(rt, [&] {
+        ++closes;
+        frames_at_close = static_cast<int>(rt.frame_count());
+      });
+      if (status != 0) return std::fprintf(stderr, "%s: status %d\n", c.name, status), 1;
+      if (closes != c.closes) return std::fprintf(stderr, "%s: closed %d times\n", c.name, closes), 1;
+      if (closes && frames_at_close >= 60) return std::fprintf(stderr, "%s: closed only at the end\n", c.name), 1;
+      return 0;
+    });
+  }
+}
+
+// Hidden, the window runs no frames whatever events come; shown again, the frames go on.
+int hidden_check() {
+  Runtime rt;
+  probe_screen(rt, [] {});
+  auto window = sdl::Window::open(rt);
+  if (!window) return kNoWindow;
+  sdl::WindowLoop loop(rt, *window, nullptr, {});
+  for (int i = 0; i < 1000 && rt.frame_count() < 3; ++i) loop.turn();
+  if (rt.frame_count() < 3) return std::fprintf(stderr, "no frames\n"), 1;
+  SDL_HideWindow(window->sdl_window());
+  if (!window->hidden()) return std::fprintf(stderr, "not hidden\n"), 1;
+  const auto frames = rt.frame_count();
+  for (int i = 0; i < 20; ++i) {
+    push(SDL_USEREVENT);  // each hidden turn wakes on it
+    if (!loop.turn()) return std::fprintf(stderr, "the loop ended while hidden\n"), 1;
+  }
+  if (rt.frame_count() != frames)
+    return std::fprintf(stderr, "%d frames ran while hidden\n", static_cast<int>(rt.frame_count() - frames)), 1;
+  SDL_ShowWindow(window->sdl_window());
+  for (int i = 0; i < 1000 && rt.frame_count() == frames; ++i) loop.turn();
+  if (rt.frame_count() == frames) return std::fprintf(stderr, "no frames after showing again\n"), 1;
+  return 0;
+}
+
+TEST(WindowLoop, AHiddenWindowRunsNoFrames) { in_child(hidden_check); }
 
 }  // namespace
 }  // namespace fv

@@ -91,6 +91,10 @@ AudioOut::~AudioOut() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+void AudioOut::pause(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioOut::frame(const Audio& audio) {
   if (!device_) return;
   mirror_.sync(audio);

@@ -47,6 +47,8 @@ class AudioOut {
   bool open() const { return device_ != 0; }
   // After each frame: follow the mixer and queue that frame's sound.
   void frame(const Audio& audio);
+  // Holds the device while the window is hidden; what is queued plays on when it resumes.
+  void pause(bool paused);
 
  private:
   SDL_AudioDeviceID device_ = 0;

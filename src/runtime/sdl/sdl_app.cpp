@@ -1,5 +1,8 @@
 #include "runtime/sdl/sdl_app.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +14,25 @@
 
 namespace fv::sdl {
 
-int run_window(Runtime& rt) {
+namespace {
+volatile std::sig_atomic_t close_signal = 0;
+void on_close_signal(int) { close_signal = 1; }
+}  // namespace
+
+void catch_close_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = on_close_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+  // SDL would put its own over SIGINT and SIGTERM when it starts; ours stand.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+bool close_signal_raised() { return close_signal != 0; }
+
+int run_window(Runtime& rt, const std::function<void()>& on_close) {
+  catch_close_signals();
   auto window = Window::open(rt);
   if (!window) {
     std::fprintf(stderr, "fogrim: cannot open a window (%s); try --headless\n", SDL_GetError());
@@ -19,23 +40,8 @@ int run_window(Runtime& rt) {
   }
   AudioOut audio;
   if (!audio.open()) std::fprintf(stderr, "fogrim: no sound device; the game plays silent\n");
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  const Uint64 period = freq / 30;
-  Uint64 next = SDL_GetPerformanceCounter();
-  while (!rt.ended()) {
-    if (!window->pump(rt.input())) break;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now < next) {
-      Uint32 ms = static_cast<Uint32>((next - now) * 1000 / freq);
-      SDL_Delay(ms > 0 ? ms : 1);
-      continue;
-    }
-    // Fixed 30 frames a second; after a long stall (a dragged window) start afresh.
-    next += period;
-    if (now > next + 5 * period) next = now + period;
-    rt.frame();
-    window->show(rt.draw().record());
-    audio.frame(rt.audio());
+  WindowLoop loop(rt, *window, &audio, on_close);
+  while (loop.turn()) {
   }
   return 0;
 }

@@ -1,14 +1,20 @@
 #pragma once
 // The SDL2 side: the game in a window, and an off-screen canvas for headless screenshots.
+#include <functional>
 #include <memory>
 
 #include "runtime/runtime.h"
 
 namespace fv::sdl {
 
-// Runs the runtime's frames in a 360x640 window, 30 a second, until the game ends or the
-// window closes; the exit status.
-int run_window(Runtime& rt);
+// Runs the runtime's frames in a 360x640 window, 30 a second and none while it is hidden, until
+// the game ends or the window closes; the exit status. The window's close button and SIGTERM,
+// SIGINT and SIGHUP close it: `on_close` runs, and the status is 0.
+int run_window(Runtime& rt, const std::function<void()>& on_close = {});
+// SIGTERM, SIGINT and SIGHUP from now on only raise a flag, which the window loop takes as the
+// window's close. For the whole process; run_window installs it too.
+void catch_close_signals();
+bool close_signal_raised();
 // Whether a window can be seen: false when SDL would fall back to its off-screen or dummy video
 // driver, unless the user chose the driver (SDL_VIDEODRIVER).
 bool display_available();

@@ -1,5 +1,8 @@
 #include "runtime/sdl/window.h"
+
+#include "runtime/sdl/audio_out.h"
 #include "runtime/sdl/quiet_stderr.h"
+#include "runtime/sdl/sdl_app.h"
 
 namespace fv::sdl {
 
@@ -99,6 +102,17 @@ bool Window::pump(Input& input) {
   return open;
 }
 
+bool Window::wait(Input& input, int ms) {
+  SDL_Event e;
+  bool open = true;
+  if (SDL_WaitEventTimeout(&e, ms)) open = events_.handle(e, input);
+  return pump(input) && open;
+}
+
+bool Window::hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 // A window of another size than 360x640 scales the frame. Scaled call by call, each text's
 // outline passes, one logical pixel apart, would land on different fractions of a window pixel
 // and lose or double different columns; the finished frame scaled as one picture is the
@@ -141,6 +155,47 @@ SDL_Surface* Window::read_back() const {
     return nullptr;
   }
   return s;
+}
+
+WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<void()> on_close)
+    : rt_(rt), window_(window), audio_(audio), on_close_(std::move(on_close)) {
+  freq_ = SDL_GetPerformanceFrequency();
+  period_ = freq_ / 30;
+  next_ = SDL_GetPerformanceCounter();
+}
+
+void WindowLoop::set_away(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  if (audio_) audio_->pause(away);
+  // Back from away the frames go on from now; the wall clock brings in the time away.
+  if (!away) next_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowLoop::turn() {
+  if (over_) return false;
+  if (rt_.ended()) return over_ = true, false;
+  const bool open = away_ ? window_.wait(rt_.input(), kHiddenWaitMs) : window_.pump(rt_.input());
+  if (!open || close_signal_raised()) {
+    over_ = true;
+    if (on_close_) on_close_();
+    return false;
+  }
+  set_away(window_.hidden());
+  if (away_) return true;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (now < next_) {
+    Uint32 ms = static_cast<Uint32>((next_ - now) * 1000 / freq_);
+    SDL_Delay(ms > 0 ? ms : 1);
+    return true;
+  }
+  // Fixed 30 frames a second; after a long stall (a dragged window) start afresh.
+  next_ += period_;
+  if (now > next_ + 5 * period_) next_ = now + period_;
+  rt_.frame();
+  window_.show(rt_.draw().record());
+  if (audio_) audio_->frame(rt_.audio());
+  return true;
 }
 
 }  // namespace fv::sdl

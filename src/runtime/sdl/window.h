@@ -3,6 +3,7 @@
 // touch as the pointer and Escape/Backspace as the Back key.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 #include "runtime/runtime.h"
@@ -34,6 +35,10 @@ class Window {
 
   // Feeds waiting events to the input; false when the window was closed.
   bool pump(Input& input);
+  // Waits up to `ms` for an event, then feeds the waiting ones as pump does.
+  bool wait(Input& input, int ms);
+  // Hidden or minimised: nothing of it can be seen.
+  bool hidden() const;
   // Draws the frame and puts it on screen.
   void show(const FrameRecord& frame);
   // The two halves of show: between them read_back sees the frame just drawn.
@@ -56,6 +61,32 @@ class Window {
   SDL_Texture* frame_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
   EventTranslator events_;
+};
+
+class AudioOut;
+
+// The window's frames: 30 a second while the window can be seen, and none while it is hidden or
+// minimised, as a phone suspends a game. The time away reaches the game through its wall clock
+// at the first frame after it shows again; missed frames are not run.
+class WindowLoop {
+ public:
+  // `audio` may be null; `on_close` runs once when the window is closed or a close signal comes.
+  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<void()> on_close);
+  // One turn: the waiting events, then the frame when its time has come. While hidden it waits
+  // for the next event instead, a tenth of a second at most, so a signal is seen. False once the
+  // game ended itself or was closed.
+  bool turn();
+
+  static constexpr int kHiddenWaitMs = 100;
+
+ private:
+  void set_away(bool away);
+  Runtime& rt_;
+  Window& window_;
+  AudioOut* audio_;
+  std::function<void()> on_close_;
+  bool over_ = false, away_ = false;
+  Uint64 freq_, period_, next_;
 };
 
 }  // namespace fv::sdl

@@ -1,0 +1,17 @@
+#pragma once
+// The player closes the window (its close button, or the system ends the program): the game
+// keeps what was played since the last autosave.
+#include "core/game.h"
+
+namespace fv {
+
+// Whether the screen that is up runs the autosave cycle: the battle screen and the side screens,
+// whose controllers hold one. The start-up, intro, title and party screens do not.
+bool screen_autosaves(const Runtime& rt);
+
+// On a screen that autosaves, `save`: the whole record over "saves1.ini", as the battle's Back
+// key saves it. Nothing while a prestige is under way (the last whole save stands) or on another
+// screen. True when it saved.
+bool save_on_close(Game& game);
+
+}  // namespace fv
