@@ -152,9 +152,11 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   // A file that exists keeps its mode; a new one is made as any other.
   struct stat st{};
   const bool keep_mode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  int fd = open_sibling(target, tmp, keep_mode ? st.st_mode & 07777 : 0644);
+  const mode_t mode = keep_mode ? st.st_mode & 07777 : 0644;
+  int fd = open_sibling(target, tmp, mode);
   if (fd < 0) return fail(errno);
-  if (keep_mode) (void)::fchmod(fd, st.st_mode & 07777);
+  // The creation's mode passed the umask; the old file's is kept as it was.
+  if (keep_mode) (void)::fchmod(fd, mode);
   bool ok = write_all(fd, bytes);
   if (ok && flush == Flush::to_disk && sync(fd) != 0) ok = fail(errno);
   if (::close(fd) != 0 && ok) ok = fail(errno);

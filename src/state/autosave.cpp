@@ -45,7 +45,8 @@ void AutosaveCycle::save_and_load(RecordHost& game) {
     return;
   }
   // A file the disk does not give back as written fails the step too: no copy comes of it.
-  note_save_write(game, SaveStep::temp, temp_path_, load_temp_copy(game), "it does not read back as written");
+  note_save_write(game, SaveStep::temp, temp_path_, load_temp_copy(game),
+                  "it does not read back as written");
 }
 
 bool AutosaveCycle::load_temp_copy(RecordHost& game) {
@@ -60,7 +61,8 @@ bool AutosaveCycle::load_temp_copy(RecordHost& game) {
 bool AutosaveCycle::commit_temp_copy(RecordHost& game) {
   if (!holds_copy()) return false;
   find_paths(game);
-  return note_save_write(game, SaveStep::save, save_path_, buffer_save(game.runtime().files(), buffersave_, save_path_));
+  const bool ok = buffer_save(game.runtime().files(), buffersave_, save_path_);
+  return note_save_write(game, SaveStep::save, save_path_, ok);
 }
 
 }  // namespace fv

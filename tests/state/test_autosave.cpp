@@ -274,6 +274,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
       EXPECT_TRUE(w.save.empty());
       EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
       ASSERT_EQ(said(t).size(), 1u);
+      // A write refused by the double itself carries no reason of the file system's.
       EXPECT_EQ(said(t)[0], told + (faults.temp_write_fails ? "unknown error" : "it does not read back as written"));
     } else {
       EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
