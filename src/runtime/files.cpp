@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace fv {
@@ -51,14 +56,23 @@ bool FileSystem::exists(const std::string& path) const {
 long FileSystem::write_some(int fd, const char* data, unsigned long n) { return ::write(fd, data, n); }
 int FileSystem::sync(int fd) { return ::fsync(fd); }
 
+bool FileSystem::fail(int err) { return fail(err == 0 ? "Input/output error" : std::strerror(err)); }
+
+bool FileSystem::fail(const char* why) {
+  error_.assign(why);
+  return false;
+}
+
 bool FileSystem::write_all(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
+    errno = 0;
     long n = write_some(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
     // 0 bytes written for a non-empty request is a full disk too.
-    if (n <= 0) return false;
+    if (n == 0) return fail(ENOSPC);
+    if (n < 0) return fail(errno);
     p += n, left -= static_cast<size_t>(n);
   }
   return true;
@@ -72,27 +86,88 @@ void parent_dir(const std::string& path, std::string& dir) {
   else if (slash == 0) dir.assign("/");
   else dir.assign(path, 0, slash);
 }
+
+// The file a write of `path` reaches: the end of its chain of links, relative links read from
+// the folder of the link that holds them. A link to nowhere names the file to make. 0, or the
+// errno of a chain that loops or cannot be read.
+int follow_links(const std::string& path, std::string& target) {
+  target.assign(path);
+  thread_local std::string dir;
+  char link[PATH_MAX];
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st{};
+    // What cannot be looked at is left to the write, which then fails with its own reason.
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    ssize_t n = ::readlink(target.c_str(), link, sizeof link);
+    if (n < 0) return errno;
+    if (n == static_cast<ssize_t>(sizeof link)) return ENAMETOOLONG;
+    if (n == 0) return ENOENT;
+    if (link[0] == '/') {
+      target.assign(link, static_cast<size_t>(n));
+    } else {
+      parent_dir(target, dir);
+      target.assign(dir).push_back('/');
+      target.append(link, static_cast<size_t>(n));
+    }
+  }
+  return ELOOP;
+}
+
+// Different in every write, across processes too: two games saving into one folder must never
+// share a sibling. The system's entropy, mixed with the process and a count in case it is short.
+std::uint64_t sibling_bits() {
+  static std::atomic<std::uint64_t> count{0};
+  std::uint64_t r = 0;
+  (void)::getentropy(&r, sizeof r);
+  std::uint64_t z = r ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^ ++count ^
+                    static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+// Makes a new file "<target>.XXXXXX" beside the target, named by `tmp`; its descriptor, or -1
+// with errno set.
+int open_sibling(const std::string& target, std::string& tmp, mode_t mode) {
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp.assign(target).push_back('.');
+    std::uint64_t bits = sibling_bits();
+    for (int i = 0; i < 6; ++i, bits /= 62) tmp.push_back(kChars[bits % 62]);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
 }  // namespace
 
 bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, Flush flush) {
-  // One fixed sibling per target: a write cut short by a crash is overwritten by the next one
-  // instead of leaving a stray file per process.
+  error_.clear();
+  // The sibling is named for this write alone, so two games saving into one folder never write
+  // into each other's. A crash leaves it behind; the save itself stays whole.
   // Reused: the autosave writes every two seconds.
-  thread_local std::string tmp;
-  tmp.assign(path).append(".tmp");
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  thread_local std::string target, tmp, dir;
+  if (int err = follow_links(path, target)) return fail(err);
+  // A file that exists keeps its mode; a new one is made as any other.
+  struct stat st{};
+  const bool keep_mode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const mode_t mode = keep_mode ? st.st_mode & 07777 : 0644;
+  int fd = open_sibling(target, tmp, mode);
+  if (fd < 0) return fail(errno);
+  // The creation's mode passed the umask; the old file's is kept as it was.
+  if (keep_mode) (void)::fchmod(fd, mode);
   bool ok = write_all(fd, bytes);
-  if (flush == Flush::to_disk) ok = ok && sync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (ok && flush == Flush::to_disk && sync(fd) != 0) ok = fail(errno);
+  if (::close(fd) != 0 && ok) ok = fail(errno);
+  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = fail(errno);
+  if (!ok) {
     ::unlink(tmp.c_str());
     return false;
   }
   if (flush == Flush::none) return true;
   // Make the rename itself durable.
-  thread_local std::string dir;
-  parent_dir(path, dir);
+  parent_dir(target, dir);
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -102,15 +177,20 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
 }
 
 bool FileSystem::write_in_place(const std::string& path, std::string_view bytes) {
+  error_.clear();
   // No O_TRUNC: ext4 starts writing back a file truncated to nothing, as it does one renamed
   // over. Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below
-  // (the flag means nothing to a regular file).
+  // (the flag means nothing to a regular file). The open follows links, and the check below
+  // looks at the file it reached.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(errno);
   struct stat st{};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  ok = ok && write_all(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-  return (::close(fd) == 0) && ok;
+  bool ok = ::fstat(fd, &st) == 0 || fail(errno);
+  if (ok && !S_ISREG(st.st_mode)) ok = fail("Not a regular file");
+  ok = ok && write_all(fd, bytes);
+  if (ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) ok = fail(errno);
+  if (::close(fd) != 0 && ok) ok = fail(errno);
+  return ok;
 }
 
 std::optional<ByteBuffer> buffer_load(const FileSystem& fs, const std::string& path) {

@@ -2,7 +2,8 @@
 // Whole files. `write_atomic` replaces its target whole or not at all: the bytes go to a sibling
 // file that is flushed to disk and then renamed over the target, so a crash at any moment leaves
 // either the old file or the new one. A file that is only ever read back and checked before use
-// may skip that: `write_in_place` overwrites it where it stands.
+// may skip that: `write_in_place` overwrites it where it stands. Both write through symbolic
+// links: a file kept elsewhere behind a link is written there, and the link stays.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class FileSystem {
   // its own writer reads back and checks and nobody else reads. Refuses what is no regular file.
   virtual bool write_in_place(const std::string& path, std::string_view bytes);
   virtual bool exists(const std::string& path) const;
+  // Why the last write failed ("No space left on device"); empty after one that worked. A write
+  // overridden without reaching these leaves it as it was.
+  const std::string& last_error() const { return error_; }
 
  protected:
   // The system calls under both writes; a test overrides them to play a full or failing disk.
@@ -34,6 +38,10 @@ class FileSystem {
 
  private:
   bool write_all(int fd, std::string_view bytes);
+  // Notes why the write failed, an errno value or a text; always false.
+  bool fail(int err);
+  bool fail(const char* why);
+  std::string error_;
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

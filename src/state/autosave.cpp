@@ -41,9 +41,12 @@ void AutosaveCycle::save_and_load(RecordHost& game) {
   // else reads it, so it is simply overwritten where it stands.
   if (!game.runtime().files().write_in_place(temp_path_, text_)) {
     release();
+    note_save_write(game, SaveStep::temp, temp_path_, false);
     return;
   }
-  load_temp_copy(game);
+  // A file the disk does not give back as written fails the step too: no copy comes of it.
+  note_save_write(game, SaveStep::temp, temp_path_, load_temp_copy(game),
+                  "it does not read back as written");
 }
 
 bool AutosaveCycle::load_temp_copy(RecordHost& game) {
@@ -58,7 +61,8 @@ bool AutosaveCycle::load_temp_copy(RecordHost& game) {
 bool AutosaveCycle::commit_temp_copy(RecordHost& game) {
   if (!holds_copy()) return false;
   find_paths(game);
-  return buffer_save(game.runtime().files(), buffersave_, save_path_);
+  const bool ok = buffer_save(game.runtime().files(), buffersave_, save_path_);
+  return note_save_write(game, SaveStep::save, save_path_, ok);
 }
 
 }  // namespace fv

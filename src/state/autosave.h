@@ -7,6 +7,7 @@
 // A copy is only ever taken from a temporary file that was written without error and that reads
 // back as a complete save, so a failed or damaged write never replaces a good save.
 // While `death` is 1 (the run result is up) the timers keep running but neither step writes.
+// Each step's write reports to `note_save_write`, so a save that cannot be written is told.
 #include <string>
 
 #include "runtime/files.h"

@@ -9,6 +9,11 @@
 
 namespace fv {
 
+// Which of the save's two files failed at its last write, so that a failing disk is told once.
+struct SaveTrouble {
+  bool temp = false, save = false;
+};
+
 class RecordHost : public RuntimeHost {
  public:
   virtual GameState& record() = 0;
@@ -17,6 +22,11 @@ class RecordHost : public RuntimeHost {
   virtual std::string save_path(const std::string& name) const = 0;
   // The developer's tools (the full reset) are on.
   virtual bool developer() const = 0;
+  // Kept by the running game, as each game saves into its own folder.
+  SaveTrouble& save_trouble() { return save_trouble_; }
+
+ private:
+  SaveTrouble save_trouble_;
 };
 
 // Base of state/'s own entities: reaches the record through the runtime's host.

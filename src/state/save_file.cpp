@@ -200,19 +200,33 @@ bool is_complete_save(const std::string& text) {
   return true;
 }
 
-namespace {
-bool write_whole(RecordHost& game, const char* name, Flush flush) {
-  return game.runtime().files().write_atomic(game.save_path(name), save_text(game.record()), flush);
+bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok, const char* why) {
+  SaveTrouble& trouble = game.save_trouble();
+  bool& failing = step == SaveStep::temp ? trouble.temp : trouble.save;
+  const bool was_failing = trouble.temp || trouble.save;
+  failing = !ok;
+  if (!ok && !was_failing) {
+    const std::string& reason = game.runtime().files().last_error();
+    game.runtime().notices().say("cannot save to " + path + ": " +
+                                 (why ? why : reason.empty() ? "unknown error" : reason.c_str()));
+  } else if (ok && was_failing && !trouble.temp && !trouble.save) {
+    game.runtime().notices().say("saving works again");
+  }
+  return ok;
 }
-}  // namespace
 
-bool save(RecordHost& game) { return write_whole(game, kSaveFile, Flush::to_disk); }
+bool save(RecordHost& game) {
+  const std::string path = game.save_path(kSaveFile);
+  const bool ok = game.runtime().files().write_atomic(path, save_text(game.record()), Flush::to_disk);
+  return note_save_write(game, SaveStep::save, path, ok);
+}
 
 // The temporary file is only read back and checked whole before the copy, which is flushed, so
 // it is written as the autosave writes it.
 bool savetemp(RecordHost& game) {
-  return game.runtime().files().write_in_place(game.save_path(kTempSaveFile),
-                                               save_text(game.record()));
+  const std::string path = game.save_path(kTempSaveFile);
+  const bool ok = game.runtime().files().write_in_place(path, save_text(game.record()));
+  return note_save_write(game, SaveStep::temp, path, ok);
 }
 
 }  // namespace fv

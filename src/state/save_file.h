@@ -42,4 +42,12 @@ bool save(RecordHost& game);
 // `savetemp`: the same keys and values to "saves1temp.ini".
 bool savetemp(RecordHost& game);
 
+// Every write of either file reports here. The game says "cannot save to PATH: REASON" when a
+// write fails while none was failing, and "saving works again" once each file that failed has
+// been written again; a disk that keeps failing says nothing more. `why` stands in for the file
+// system's reason. Returns `ok`.
+enum class SaveStep { temp, save };
+bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok,
+                     const char* why = nullptr);
+
 }  // namespace fv

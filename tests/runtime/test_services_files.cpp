@@ -20,6 +20,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/ini.h"
@@ -300,32 +301,117 @@ class FaultyDisk : public FileSystem {
   long written_ = 0;
 };
 
-TEST(Files, AFailedWriteLeavesTheOldFileUntouched) {
+TEST(Files, AFailedWriteLeavesTheOldFileUntouchedAndSaysWhy) {
   using Fault = FaultyDisk::Fault;
   struct Case {
     Fault fault;
-    bool ok;
+    const char* error;  // empty: the write works
   };
   const std::string old_text = "[global]\nmoney=\"1\"\n";
   const std::string new_text(30000, 'n');
-  for (Case c : {Case{Fault::none, true}, Case{Fault::short_writes, true}, Case{Fault::full_at_once, false},
-                 Case{Fault::full_midway, false}, Case{Fault::zero_bytes, false}, Case{Fault::sync_fails, false}}) {
+  const std::string full = "No space left on device";
+  for (Case c : {Case{Fault::none, ""}, Case{Fault::short_writes, ""}, Case{Fault::full_at_once, full.c_str()},
+                 Case{Fault::full_midway, full.c_str()}, Case{Fault::zero_bytes, full.c_str()},
+                 Case{Fault::sync_fails, "Input/output error"}}) {
+    SCOPED_TRACE(int(c.fault));
+    const bool ok = *c.error == 0;
     TempDir dir;
     std::string path = dir.file("saves1.ini");
     write_raw(path, old_text);
+    // A file of that name is no business of the writer's: its sibling is its own.
+    write_raw(dir.file("saves1.ini.tmp"), "someone else's");
     FaultyDisk disk(c.fault);
-    EXPECT_EQ(disk.write_atomic(path, new_text), c.ok) << int(c.fault);
-    EXPECT_EQ(disk.read(path).value(), c.ok ? new_text : old_text) << int(c.fault);
+    EXPECT_EQ(disk.write_atomic(path, new_text), ok);
+    EXPECT_EQ(disk.last_error(), c.error);
+    EXPECT_EQ(disk.read(path).value(), ok ? new_text : old_text);
+    EXPECT_EQ(disk.read(dir.file("saves1.ini.tmp")).value(), "someone else's");
     // No half-written sibling stays behind either.
-    EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"saves1.ini"}) << int(c.fault);
+    EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"saves1.ini", "saves1.ini.tmp"}));
 
     // The same through the ini file's close, which reports it.
     FaultyDisk disk2(c.fault);
     IniFile ini(disk2);
     ini.open(path);
     ini.write_real("global", "money", 2);
-    EXPECT_EQ(ini.close(), c.ok) << int(c.fault);
-    EXPECT_EQ(disk2.read(path).value(), c.ok ? "[global]\nmoney=\"2\"\n" : old_text) << int(c.fault);
+    EXPECT_EQ(ini.close(), ok);
+    EXPECT_EQ(disk2.read(path).value(), ok ? "[global]\nmoney=\"2\"\n" : old_text);
+  }
+}
+
+// Two games saving into one folder at once: each write has a sibling of its own, so a write that
+// starts while another is under way tears neither.
+class InterruptedDisk : public FileSystem {
+ public:
+  explicit InterruptedDisk(std::string path) : path(std::move(path)) {}
+  std::string path;
+  bool interrupted = false, other_ok = false;
+
+ protected:
+  long write_some(int fd, const char* data, unsigned long n) override {
+    if (!interrupted) {
+      interrupted = true;
+      // Another process's write, whole, between two of this one's system calls.
+      std::thread([this] { other_ok = FileSystem().write_atomic(path, "other"); }).join();
+    }
+    return FileSystem::write_some(fd, data, n);
+  }
+};
+
+TEST(Files, WritersOfOnePathShareNoSibling) {
+  TempDir dir;
+  const std::string path = dir.file("saves1.ini");
+  InterruptedDisk disk(path);
+  EXPECT_TRUE(disk.write_atomic(path, "mine"));
+  EXPECT_TRUE(disk.other_ok);
+  EXPECT_EQ(disk.read(path).value(), "mine");  // the later rename wins, whole
+  EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"saves1.ini"});
+}
+
+// A save kept elsewhere behind a link: both writes reach the link's end, the link stays, and an
+// existing file keeps its mode.
+TEST(Files, WritesGoThroughSymbolicLinks) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link in the save folder, what it holds
+  };
+  const std::vector<Case> cases = {
+      {"absolute", {{"saves1.ini", "@/kept/saves1.ini"}}},
+      {"relative", {{"saves1.ini", "../kept/saves1.ini"}}},
+      {"a chain", {{"saves1.ini", "hop"}, {"hop", "@/kept/hop2"}, {"kept/hop2", "saves1.ini"}}},
+      {"dangling", {{"saves1.ini", "../kept/new.ini"}}},
+  };
+  for (const Case& c : cases) {
+    for (bool atomic : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (atomic ? ", replaced whole" : ", in place"));
+      TempDir root;
+      const std::string saves = root.file("saves"), kept = root.file("kept");
+      ASSERT_EQ(::mkdir(saves.c_str(), 0755), 0);
+      ASSERT_EQ(::mkdir(kept.c_str(), 0755), 0);
+      const bool dangling = std::string(c.name) == "dangling";
+      const std::string target = kept + (dangling ? "/new.ini" : "/saves1.ini");
+      if (!dangling) {
+        write_raw(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+      }
+      for (const auto& [link, to] : c.links) {
+        const std::string at = link.starts_with("kept/") ? root.file(link) : saves + "/" + link;
+        const std::string text = to.starts_with("@") ? root.path() + to.substr(1) : to;
+        ASSERT_EQ(::symlink(text.c_str(), at.c_str()), 0) << link;
+      }
+      const std::string path = saves + "/saves1.ini";
+      FileSystem fs;
+      ASSERT_TRUE(atomic ? fs.write_atomic(path, "new") : fs.write_in_place(path, "new")) << fs.last_error();
+      struct stat st{};
+      ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode));
+      EXPECT_EQ(fs.read(target).value(), "new");
+      ASSERT_EQ(::stat(target.c_str(), &st), 0);
+      if (!dangling) EXPECT_EQ(st.st_mode & 0777, 0600u);
+      // Nothing left beside the link's end.
+      std::vector<std::string> in_kept = {dangling ? "new.ini" : "saves1.ini"};
+      if (c.links.size() > 1) in_kept.insert(in_kept.begin(), "hop2");
+      EXPECT_EQ(files_in(kept), in_kept);
+    }
   }
 }
 
@@ -385,8 +471,14 @@ TEST(Files, WritingInPlaceRefusesWhatIsNoFileWithoutHanging) {
   // A pipe that someone reads: opening it succeeds, so only the check of the file type stops it.
   const int reader = ::open(dir.file("read_pipe").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  for (const char* name : {"folder", "pipe", "read_pipe", "device", "no/such/folder.ini"})
+  const std::pair<const char*, const char*> refused[] = {
+      {"folder", "Is a directory"},         {"pipe", "No such device or address"},
+      {"read_pipe", "Not a regular file"},  {"device", "Not a regular file"},
+      {"no/such/folder.ini", "No such file or directory"}};
+  for (auto [name, why] : refused) {
     EXPECT_FALSE(fs.write_in_place(dir.file(name), "x")) << name;
+    EXPECT_EQ(fs.last_error(), why) << name;
+  }
   char c;
   EXPECT_LE(::read(reader, &c, 1), 0);  // nothing went down the pipe
   ::close(reader);

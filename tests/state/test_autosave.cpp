@@ -49,6 +49,11 @@ double stamp_of(const std::string& text) {
   return ini.read_real("VIP", "TIMER", -1);
 }
 
+std::vector<std::string> said(TestGame& t) {
+  const auto& lines = t.rt().notices().said();
+  return {lines.begin(), lines.end()};
+}
+
 struct Write {
   int frame;
   double stamp;
@@ -227,10 +232,16 @@ TEST(Autosave, OnlyTheCopyAndTheSaveWaitForTheDisk) {
   t.rt().goto_screen("main");
   t.run(151);
   ASSERT_TRUE(save(t.game()));
-  const std::string temp = kTempSaveFile, copy = kSaveFile, sibling = copy + ".tmp";
+  const std::string temp = kTempSaveFile, copy = kSaveFile;
   EXPECT_EQ(log->in_place, (std::vector{temp, temp, temp}));  // frames 30, 90 and 150
   EXPECT_EQ(log->atomic, (std::vector{copy, copy}));          // the copy at 150 and the save
-  EXPECT_EQ(log->synced, (std::vector{sibling, sibling}));
+  // Each write's own sibling, "saves1.ini.XXXXXX".
+  ASSERT_EQ(log->synced.size(), 2u);
+  for (const std::string& sibling : log->synced) {
+    EXPECT_TRUE(sibling.starts_with(copy + ".")) << sibling;
+    EXPECT_EQ(sibling.size(), copy.size() + 7) << sibling;
+  }
+  EXPECT_NE(log->synced[0], log->synced[1]);
 }
 
 TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
@@ -258,16 +269,113 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
     Writes w = run_stamped(t, "main", 320);
     bool faulty = faults.temp_write_fails || faults.temp_write_short || faults.temp_write_empty ||
                   faults.temp_write_stale || faults.temp_read_short;
+    const std::string told = "cannot save to " + t.save_file(kTempSaveFile) + ": ";
     if (faulty) {
       EXPECT_TRUE(w.save.empty());
       EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+      ASSERT_EQ(said(t).size(), 1u);
+      // A write refused by the double itself carries no reason of the file system's.
+      EXPECT_EQ(said(t)[0], told + (faults.temp_write_fails ? "unknown error" : "it does not read back as written"));
     } else {
       EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
+      EXPECT_TRUE(said(t).empty());
     }
     // Once the disk is sound again the cycle goes on as before.
     *f = Faults{};
     w = run_stamped(t, "main", 150);
     EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}}));
+    if (faulty) {
+      EXPECT_EQ(said(t).back(), "saving works again");
+    }
+  }
+}
+
+// A disk that fills up and gets room again, under every write.
+class FillingDisk : public FileSystem {
+ public:
+  explicit FillingDisk(std::shared_ptr<bool> full) : full_(std::move(full)) {}
+
+ protected:
+  long write_some(int fd, const char* data, unsigned long n) override {
+    if (*full_) return errno = ENOSPC, -1;
+    return FileSystem::write_some(fd, data, n);
+  }
+
+ private:
+  std::shared_ptr<bool> full_;
+};
+
+// The game plays on and keeps the last save; the player is told once that saving fails, why,
+// and once that it works again, never a line a frame.
+TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
+  struct Case {
+    const char* name;
+    const char* folder;  // the file a folder stands in place of; none: the disk is full
+    const char* failing, *reason;
+  };
+  const Case cases[] = {
+      {"saves1.ini is a folder", kSaveFile, kSaveFile, "Is a directory"},
+      {"saves1temp.ini is a folder", kTempSaveFile, kTempSaveFile, "Is a directory"},
+      {"the disk is full", nullptr, kTempSaveFile, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto full = std::make_shared<bool>(false);
+    TestGameOptions o;
+    o.make_files = [full] { return std::make_unique<FillingDisk>(full); };
+    TestGame t(o);
+    t.gs().vip_timer = -3;
+    ASSERT_TRUE(save(t.game()));
+    const std::string good = read_file(t.save_file(kSaveFile));
+    auto break_disk = [&](bool broken) {
+      if (!c.folder) {
+        *full = broken;
+        return;
+      }
+      std::filesystem::remove(t.save_file(c.folder));
+      if (broken) std::filesystem::create_directory(t.save_file(c.folder));
+    };
+    break_disk(true);
+    Writes w = run_stamped(t, "main", 460);  // three copies' worth
+    EXPECT_TRUE(w.save.empty());
+    if (c.folder != kSaveFile) {
+      EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+    }
+    const std::string failing = "cannot save to " + t.save_file(c.failing) + ": " + c.reason;
+    EXPECT_EQ(said(t), std::vector<std::string>{failing});
+    // A direct save says nothing more: it fails alike, or works while the autosave still fails.
+    EXPECT_EQ(save(t.game()), c.folder == kTempSaveFile);
+    EXPECT_EQ(said(t), std::vector<std::string>{failing});
+
+    break_disk(false);
+    w = run_stamped(t, "main", 300);
+    EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
+    EXPECT_EQ(said(t), (std::vector<std::string>{failing, "saving works again"}));
+  }
+}
+
+// A player who keeps the save in a synced folder links it there: the saves write the link's end.
+TEST(Autosave, ALinkedSaveIsWrittenThroughItsLink) {
+  for (bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative link" : "absolute link");
+    TempDir synced;
+    TestGame t;
+    const std::string target = synced.file("fogrim.ini");
+    const std::string link = t.save_file(kSaveFile);
+    const std::string text =
+        relative ? std::filesystem::relative(target, t.save_dir()).string() : target;
+    ASSERT_EQ(::symlink(text.c_str(), link.c_str()), 0);
+    auto still_linked = [&] { return std::filesystem::is_symlink(link); };
+
+    t.gs().vip_timer = -3;
+    ASSERT_TRUE(save(t.game()));
+    EXPECT_TRUE(still_linked());
+    EXPECT_EQ(stamp_of(read_file(target)), -3);
+    Writes w = run_stamped(t, "main", 150);
+    EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}}));  // the autosave's copy, read through the link
+    EXPECT_TRUE(still_linked());
+    EXPECT_EQ(stamp_of(read_file(target)), 150);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.path()), {}), 1);
   }
 }
 
