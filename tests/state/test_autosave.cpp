@@ -409,10 +409,16 @@ TEST(Autosave, AKilledGameAlwaysLeavesACompleteSave) {
             dir.path().c_str(), "--seed", "5", "--script", script.c_str(), (char*)nullptr);
       _exit(127);
     }
-    // Wide enough that kills also land after the first copies, on a slow or loaded machine too
-    // (a sanitized battle frame takes a few milliseconds).
-    const int wait_ms = std::uniform_int_distribution<>(20, 1500)(random);
-    std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+    // Odd rounds kill at a random moment of the first second and a half, mostly before or during
+    // the first saves. Even rounds wait for the first copy to land, however slow the machine, and
+    // kill a little later, among the saves that follow.
+    if (round % 2 == 1) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(20, 1500)(random)));
+    } else {
+      for (int waited = 0; waited < 120000 && read_file(dir.file(kSaveFile)) == previous; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(0, 300)(random)));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
