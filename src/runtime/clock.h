@@ -1,6 +1,8 @@
 #pragma once
 // Wall clock as days since 1899-12-30 with the time of day as fraction (local time), and the
-// local day of the week (0 = Sunday).
+// local day of the week (0 = Sunday). Beside it the stamp: seconds since the same epoch counted
+// in UTC, so time measured between two launches does not move with the time zone or with
+// summer time.
 #include <string>
 
 namespace fv {
@@ -8,9 +10,11 @@ namespace fv {
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The calendar: local days, for the weekday and dates.
   virtual double now_days() const = 0;
   int weekday() const;
-  double now_seconds() const { return now_days() * 86400.0; }
+  // The stamp and every elapsed time compared with it.
+  virtual double stamp_seconds() const = 0;
   // Called by the runtime once per frame.
   virtual void on_frame() {}
 };
@@ -18,13 +22,21 @@ class Clock {
 class SystemClock : public Clock {
  public:
   double now_days() const override;
+  double stamp_seconds() const override;
 };
 
-// Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on.
+// Local days at a moment given as seconds since 1970-01-01 UTC, in the zone set by TZ.
+double local_days_at(double unix_seconds);
+// The stamp of that moment: UTC seconds since 1899-12-30.
+double stamp_seconds_at(double unix_seconds);
+
+// Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on. It has
+// no zone: its stamp is its own time.
 class FakeClock : public Clock {
  public:
   explicit FakeClock(double days = 0) : days_(days) {}
   double now_days() const override { return days_; }
+  double stamp_seconds() const override { return days_ * 86400.0; }
   void on_frame() override { days_ += 1.0 / 30.0 / 86400.0; }
   void set_days(double d) { days_ = d; }
   void advance_seconds(double s) { days_ += s / 86400.0; }

@@ -266,7 +266,7 @@ void start_up(RecordHost& game) {
   IniFile ini(rt.files());
   ini.open(game.save_path(kSaveFile));
   set_list_b(g);
-  LoadEnv env{rt.clock().now_seconds(), &rt.random()};
+  LoadEnv env{rt.clock().stamp_seconds(), &rt.random()};
   read_save(g, ini, env);
   copy_loaded_bases(g);
   ini.close();  // nothing was written, so nothing is stored

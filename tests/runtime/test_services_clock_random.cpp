@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/runtime.h"
+#include "support/time_zone.h"
 
 namespace fv {
 namespace {
@@ -57,9 +58,9 @@ TEST(Clock, FakeClockRunsOneThirtiethOfASecondPerFrame) {
   s.name = "main";
   rt.add_screen(s);
   rt.start("main");
-  double start = rt.clock().now_seconds();
+  double start = rt.clock().stamp_seconds();
   for (int f = 0; f < 30 * 60; ++f) rt.frame();
-  EXPECT_NEAR(rt.clock().now_seconds() - start, 60, 1e-3);
+  EXPECT_NEAR(rt.clock().stamp_seconds() - start, 60, 1e-3);
   // Time that passes while no frames run (a script's "clock +SECONDS").
   static_cast<FakeClock&>(rt.clock()).advance_seconds(86400 * 5);
   EXPECT_EQ(rt.clock().weekday(), 0);  // Tuesday + 5 days, just past 10:01
@@ -73,6 +74,58 @@ TEST(Clock, SystemClockIsNow) {
   EXPECT_LT(d, days_from_civil(2100, 1, 1));
   EXPECT_GE(c.weekday(), 0);
   EXPECT_LE(c.weekday(), 6);
+}
+
+// The stamp counts UTC, so time measured across launches does not move with the zone or with
+// summer time; the calendar (the weekday, the day of its events) stays local.
+TEST(Clock, TheStampIsTheSameInEveryZoneWhileTheCalendarIsLocal) {
+  // 2026-12-22T20:00:00Z: Tuesday evening in UTC and New York, Wednesday morning in Tokyo.
+  const double t = testing::unix_seconds(2026, 12, 22, 20);
+  struct Case {
+    const char* tz;
+    double local_days;
+    int weekday;
+  };
+  const Case cases[] = {
+      {"UTC", days_from_civil(2026, 12, 22, 20), 2},
+      {"Asia/Tokyo", days_from_civil(2026, 12, 23, 5), 3},
+      {"America/New_York", days_from_civil(2026, 12, 22, 15), 2},
+  };
+  testing::TimeZone zone("UTC");
+  for (const Case& c : cases) {
+    zone.set(c.tz);
+    EXPECT_EQ(stamp_seconds_at(t), days_from_civil(2026, 12, 22, 20) * 86400) << c.tz;
+    EXPECT_NEAR(local_days_at(t), c.local_days, 1e-9) << c.tz;
+    EXPECT_EQ(FakeClock(local_days_at(t)).weekday(), c.weekday) << c.tz;
+    // The system clock read now: its stamp is UTC, its calendar the zone's.
+    SystemClock now;
+    const double stamp = now.stamp_seconds(), local = now.now_days();
+    const double offset = (c.local_days - days_from_civil(2026, 12, 22, 20)) * 86400;
+    EXPECT_NEAR(local * 86400 - stamp, offset, 2) << c.tz;
+    zone.set("UTC");
+    EXPECT_NEAR(SystemClock().stamp_seconds(), stamp, 1) << c.tz;
+  }
+}
+
+TEST(Clock, SummerTimeMovesTheCalendarButNotTheStamp) {
+  testing::TimeZone zone("America/New_York");
+  struct Case {
+    double before, after;  // an hour apart, UTC
+    double local_before, local_after;
+  };
+  const Case cases[] = {
+      // 2026-03-08: at 07:00 UTC, 02:00 EST becomes 03:00 EDT.
+      {testing::unix_seconds(2026, 3, 8, 6, 30), testing::unix_seconds(2026, 3, 8, 7, 30),
+       days_from_civil(2026, 3, 8, 1, 30), days_from_civil(2026, 3, 8, 3, 30)},
+      // 2026-11-01: at 06:00 UTC, 02:00 EDT becomes 01:00 EST.
+      {testing::unix_seconds(2026, 11, 1, 5, 30), testing::unix_seconds(2026, 11, 1, 6, 30),
+       days_from_civil(2026, 11, 1, 1, 30), days_from_civil(2026, 11, 1, 1, 30)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(stamp_seconds_at(c.after) - stamp_seconds_at(c.before), 3600, 1e-6);
+    EXPECT_NEAR(local_days_at(c.before), c.local_before, 1e-9);
+    EXPECT_NEAR(local_days_at(c.after), c.local_after, 1e-9);
+  }
 }
 
 TEST(Random, IntegerRangesAreInclusive) {
