@@ -9,11 +9,6 @@ namespace fv {
 namespace {
 // 1970-01-01 is day 25569 of the 1899-12-30 calendar.
 constexpr double kUnixEpochDays = 25569;
-
-double unix_now() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 // Days since 1899-12-30, the calendar's day 0 (a Saturday).
@@ -34,20 +29,22 @@ int Clock::weekday() const {
   return w < 0 ? w + 7 : w;
 }
 
-double local_days_at(double unix_seconds) {
-  const double whole = std::floor(unix_seconds);
-  const std::time_t t = static_cast<std::time_t>(whole);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return stamp_seconds_at(unix_seconds) / 86400.0;
-  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min, local.tm_sec + (unix_seconds - whole));
+double system_unix_seconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-double stamp_seconds_at(double unix_seconds) { return unix_seconds + kUnixEpochDays * 86400.0; }
+double SystemClock::now_days() const {
+  const double now = unix_seconds_();
+  const double whole = std::floor(now);
+  const std::time_t t = static_cast<std::time_t>(whole);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return now / 86400.0 + kUnixEpochDays;  // no zone: UTC
+  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                         local.tm_min, local.tm_sec + (now - whole));
+}
 
-double SystemClock::now_days() const { return local_days_at(unix_now()); }
-
-double SystemClock::stamp_seconds() const { return stamp_seconds_at(unix_now()); }
+double SystemClock::stamp_seconds() const { return unix_seconds_() + kUnixEpochDays * 86400.0; }
 
 bool parse_clock(const std::string& iso, double& days) {
   // Exactly YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS: digits where digits belong, nothing after.

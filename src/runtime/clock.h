@@ -19,16 +19,21 @@ class Clock {
   virtual void on_frame() {}
 };
 
+// Seconds since 1970-01-01 UTC, from the machine's clock.
+double system_unix_seconds();
+
+// The machine's clock; its calendar is in the zone set by TZ. Tests may give it another source
+// of the moment.
 class SystemClock : public Clock {
  public:
+  using Source = double (*)();
+  explicit SystemClock(Source unix_seconds = system_unix_seconds) : unix_seconds_(unix_seconds) {}
   double now_days() const override;
   double stamp_seconds() const override;
-};
 
-// Local days at a moment given as seconds since 1970-01-01 UTC, in the zone set by TZ.
-double local_days_at(double unix_seconds);
-// The stamp of that moment: UTC seconds since 1899-12-30.
-double stamp_seconds_at(double unix_seconds);
+ private:
+  Source unix_seconds_;
+};
 
 // Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on. It has
 // no zone: its stamp is its own time.
