@@ -1,7 +1,8 @@
 // The save file over any bytes: the bytes stand as saves1.ini in a save folder, the game starts
-// from it and plays 30 frames of the battle screen. No position, scale or alpha it draws may be
-// NaN or infinite, no text it draws may show "nan" or "inf" for a number, and every key that the
-// bytes hold loads into its range.
+// from it and plays 30 frames of the battle screen (the time since the saved stamp caught up, a
+// second ticked) and 30 of the factory. No position, scale or alpha it draws may be NaN or
+// infinite, no text it draws may show "nan" or "inf" for a number, every key that the bytes hold
+// loads into its range, and no value the game would save is NaN or infinite after the frames.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -131,16 +132,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(!"a saved field loads outside its range");
     }
   }
-  game.rt.goto_screen("main");
-  for (int f = 0; f < 30 && !game.rt.ended(); ++f) {
-    game.rt.frame();
-    for (const Entity* e : game.rt.entities()) FUZZ_CHECK(std::isfinite(e->x) && std::isfinite(e->y));
-    for (const DrawCall& c : game.rt.draw().record().calls) {
-      FUZZ_CHECK(finite(c));
-      if (c.kind == DrawCall::Kind::text && shows_non_finite(c.name)) {
-        std::fprintf(stderr, "text: %.*s\n", static_cast<int>(c.name.size()), c.name.data());
-        FUZZ_CHECK(!"a text shows a number that is not finite");
+  for (const char* screen : {"main", "shelter"}) {
+    game.rt.goto_screen(screen);
+    for (int f = 0; f < 30 && !game.rt.ended(); ++f) {
+      game.rt.frame();
+      for (const Entity* e : game.rt.entities()) FUZZ_CHECK(std::isfinite(e->x) && std::isfinite(e->y));
+      for (const DrawCall& c : game.rt.draw().record().calls) {
+        FUZZ_CHECK(finite(c));
+        if (c.kind == DrawCall::Kind::text && shows_non_finite(c.name)) {
+          std::fprintf(stderr, "text: %.*s\n", static_cast<int>(c.name.size()), c.name.data());
+          FUZZ_CHECK(!"a text shows a number that is not finite");
+        }
       }
+    }
+  }
+  // A value saved as "inf" or "nan" would load as its default: the progress would be lost.
+  for (const SaveKey& k : save_keys()) {
+    if (!std::isfinite(k.get(game.gs))) {
+      std::fprintf(stderr, "%s/%s = %g\n", k.section.c_str(), k.key.c_str(), k.get(game.gs));
+      FUZZ_CHECK(!"a value the game saves is not finite");
     }
   }
   return 0;

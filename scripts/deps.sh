@@ -7,7 +7,8 @@ if [ "${1:-}" = fuzz ]; then
   pkgs=(clang-19 libclang-rt-19-dev)
 else
   pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-        nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth)
+        nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
+        tzdata)  # the time zones the clock tests launch in
 fi
 missing=()
 for p in "${pkgs[@]}"; do

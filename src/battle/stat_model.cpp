@@ -1,7 +1,6 @@
 #include "battle/stat_model.h"
 
 #include <cmath>
-#include <limits>
 
 #include "runtime/approx.h"
 #include "state/game_state.h"
@@ -9,8 +8,6 @@
 namespace fv {
 
 namespace {
-
-constexpr double kMax = std::numeric_limits<double>::max();
 
 enum Stat { kStr, kPer, kDex, kInt, kMag, kCon, kAth, kLck };
 
@@ -226,13 +223,6 @@ void enemy_path(UnitStats& u, double wave, double gs) {
 }
 
 }  // namespace
-
-double finite_cap(double x) {
-  if (std::isnan(x)) return 0;
-  if (x > kMax) return kMax;
-  if (x < -kMax) return -kMax;
-  return x;
-}
 
 double round_half_even(double x) {
   if (!std::isfinite(x)) return x;

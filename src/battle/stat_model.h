@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/approx.h"  // finite_cap, which the stat formulas hold their amounts with
+
 namespace fv {
 
 struct GameState;
-
-// Amounts that would overflow are held at the largest finite double, so a late stage stays
-// playable and its texts stay current. A NaN (which no rule should produce) counts as 0.
-double finite_cap(double x);
 
 // Whole number nearest to x; an exact half (within the number tolerance) goes to the even
 // neighbour: 10.5 -> 10, 13.5 -> 14.

@@ -42,9 +42,9 @@ void shelter_controller::draw_rates() {
   Draw& d = rt().draw();
   // The total sums the helper rates as the last frame left them.
   if (approx_eq(g.shelter_cows, 2)) g.milk_per_sec_total = g.milk_per_sec_h1;
-  else if (approx_eq(g.shelter_cows, 3)) g.milk_per_sec_total = g.milk_per_sec_h1 + g.milk_per_sec_h2;
+  else if (approx_eq(g.shelter_cows, 3)) g.milk_per_sec_total = finite_cap(g.milk_per_sec_h1 + g.milk_per_sec_h2);
   else if (approx_eq(g.shelter_cows, 4))
-    g.milk_per_sec_total = g.milk_per_sec_h1 + g.milk_per_sec_h2 + g.milk_per_sec_h3;
+    g.milk_per_sec_total = finite_cap(g.milk_per_sec_h1 + g.milk_per_sec_h2 + g.milk_per_sec_h3);
 
   draw_top_bar_texts(d, 6, "VAPOR: " + g.draw_milk, "VAPOR/S: " + g.draw_milk_per_sec_total);
   text(d, 340, 30, "Idle production rate 10%", light_green, "small_font", HAlign::right);

@@ -1,6 +1,5 @@
 // What the work makes on the factory floor: a stroke's drip and floating amount, the buckets
 // that carry a full load along the conveyor, and the amounts they pay.
-#include <cfloat>
 #include <cmath>
 
 #include "display/big_number.h"
@@ -112,7 +111,7 @@ void Bucket::step() {
   if (y <= lane) x += 1;
   if (x < kPayoutX) return;
   GameState& g = game().gs;
-  g.milk = std::fmin(g.milk + milk, DBL_MAX);
+  g.milk = finite_cap(g.milk + milk);
   PayoutText& t = make_payout();
   t.depth = depth - 3;
   t.vapor = milk;
@@ -154,7 +153,7 @@ Bucket& bucket(Runtime& rt, int row, double x, double y) {
 void pump_stroke(Game& game, int k, double amount) {
   Runtime& rt = game.rt;
   factory::Worker w = factory::worker(game.gs, k);
-  *w.fill += amount;
+  *w.fill = finite_cap(*w.fill + amount);
   if (k == 1)
     if (Entity* m = rt.first<miner_1>()) m->image_index = std::fmod(std::floor(m->image_index) + 1, m->sprite_frames());
   auto* p = dynamic_cast<ShelterPump*>(pump(rt, k));

@@ -275,7 +275,7 @@ void prestige_controller::pour() {
     auto c = party_class(g, k);
     if (!c || xp_portions_[*c] <= 0) continue;
     const double portion = xp_total_[*c] / kPourPortions;
-    g.class_xp_cur_[*c] = prestige::held_finite(g.class_xp_cur_[*c] + portion);
+    g.class_xp_cur_[*c] = finite_cap(g.class_xp_cur_[*c] + portion);
     xp_tocome_[*c] -= portion;
     if (--xp_portions_[*c] == 0) xp_tocome_[*c] = 0;
   }
@@ -307,7 +307,7 @@ void prestige_controller::ready_and_tap(bool dead, const ShardValues& sv) {
     g.XP_collected = 0;
   }
   if (ready == 1 && rt().input().released()) {
-    g.dust = prestige::held_finite(g.dust + sv.fogrimshardstocome);
+    g.dust = finite_cap(g.dust + sv.fogrimshardstocome);
     defeat(g);
     save(game());
     rt().goto_screen("create_char");

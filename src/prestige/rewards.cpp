@@ -1,25 +1,19 @@
 #include "prestige/rewards.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "runtime/approx.h"
 
 namespace fv::prestige {
 
-double held_finite(double v) {
-  constexpr double kMax = std::numeric_limits<double>::max();
-  if (std::isnan(v)) return 0;
-  return std::clamp(v, -kMax, kMax);
-}
-
 double class_xp_need(double level) {
   // The exact value is 300 L (L + 5); rounding only takes off the error of the real arithmetic.
-  return held_finite(std::round(lvlcostbase * level * (1 + level / kLevelDivisor)));
+  return finite_cap(std::round(lvlcostbase * level * (1 + level / kLevelDivisor)));
 }
 
 double honour_multiplier(double stage) {
   const double m = std::pow(bonus_honor_multi_perlvl, std::floor(stage / bonus_at_every_xstage));
-  return m < 1 ? 1 : held_finite(m);
+  return m < 1 ? 1 : finite_cap(m);
 }
 
 double next_honour_stage(double stage) {
@@ -63,12 +57,12 @@ RewardFactors reward_factors(const GameState& g, bool race_15_in_party) {
 }
 
 double class_share(const GameState& g, const RewardFactors& f) {
-  return held_finite(g.XP_collected * f.honorbonusmulti * (1 + f.perk_15_xp_bonus / 100) *
+  return finite_cap(g.XP_collected * f.honorbonusmulti * (1 + f.perk_15_xp_bonus / 100) *
                      f.arti_xp_kerroin);
 }
 
 double xp_preview(const GameState& g, const RewardFactors& f) {
-  return held_finite(g.XP_collected * f.honorbonusmulti * f.arti_xp_kerroin);
+  return finite_cap(g.XP_collected * f.honorbonusmulti * f.arti_xp_kerroin);
 }
 
 double perk_factor(const RewardFactors& f) { return 1 + f.perk_15_xp_bonus / 100; }
@@ -78,9 +72,9 @@ ShardValues shard_values(const GameState& g) {
   v.shardmulti = shard_exponent(g.stage, g.shards_stage_needed);
   if (g.stage >= g.shards_stage_needed)
     v.fogrimshardstocome =
-        held_finite(std::floor(times_shard_factors(std::pow(kShardGrowth, v.shardmulti), g)));
+        finite_cap(std::floor(times_shard_factors(std::pow(kShardGrowth, v.shardmulti), g)));
   v.fogrimshardstocomenext =
-      held_finite(std::floor(times_shard_factors(std::pow(kShardGrowth, v.shardmulti + 1), g)));
+      finite_cap(std::floor(times_shard_factors(std::pow(kShardGrowth, v.shardmulti + 1), g)));
   v.nextstage = next_shard_stage(g.stage);
   return v;
 }

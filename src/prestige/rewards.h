@@ -56,7 +56,4 @@ struct ShardValues {
 };
 ShardValues shard_values(const GameState& gs);
 
-// Held at the largest finite real, so sums and products never run off to infinity.
-double held_finite(double v);
-
 }  // namespace fv::prestige

@@ -6,6 +6,11 @@
 
 namespace fv {
 
+namespace {
+// 1970-01-01 is day 25569 of the 1899-12-30 calendar.
+constexpr double kUnixEpochDays = 25569;
+}  // namespace
+
 // Days since 1899-12-30, the calendar's day 0 (a Saturday).
 double days_from_civil(int year, int month, int day, int hour, int minute, double second) {
   // Howard Hinnant's days_from_civil, shifted to the 1899-12-30 epoch.
@@ -15,7 +20,7 @@ double days_from_civil(int year, int month, int day, int hour, int minute, doubl
   const unsigned doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   const double unix_days = era * 146097.0 + static_cast<double>(doe) - 719468.0;
-  return unix_days + 25569.0 + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+  return unix_days + kUnixEpochDays + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
 int Clock::weekday() const {
@@ -24,17 +29,22 @@ int Clock::weekday() const {
   return w < 0 ? w + 7 : w;
 }
 
-double SystemClock::now_days() const {
+double system_unix_seconds() {
   using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  double frac = duration<double>(now.time_since_epoch()).count();
-  frac -= std::floor(frac);
-  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min, local.tm_sec + frac);
+  return duration<double>(system_clock::now().time_since_epoch()).count();
 }
+
+double SystemClock::now_days() const {
+  const double now = unix_seconds_();
+  const double whole = std::floor(now);
+  const std::time_t t = static_cast<std::time_t>(whole);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return now / 86400.0 + kUnixEpochDays;  // no zone: UTC
+  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                         local.tm_min, local.tm_sec + (now - whole));
+}
+
+double SystemClock::stamp_seconds() const { return unix_seconds_() + kUnixEpochDays * 86400.0; }
 
 bool parse_clock(const std::string& iso, double& days) {
   // Exactly YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS: digits where digits belong, nothing after.

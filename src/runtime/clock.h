@@ -1,6 +1,8 @@
 #pragma once
 // Wall clock as days since 1899-12-30 with the time of day as fraction (local time), and the
-// local day of the week (0 = Sunday).
+// local day of the week (0 = Sunday). Beside it the stamp: seconds since the same epoch counted
+// in UTC, so time measured between two launches does not move with the time zone or with
+// summer time.
 #include <string>
 
 namespace fv {
@@ -8,23 +10,38 @@ namespace fv {
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The calendar: local days, for the weekday and dates.
   virtual double now_days() const = 0;
   int weekday() const;
-  double now_seconds() const { return now_days() * 86400.0; }
+  // The stamp and every elapsed time compared with it.
+  virtual double stamp_seconds() const = 0;
   // Called by the runtime once per frame.
   virtual void on_frame() {}
 };
 
+// Seconds since 1970-01-01 UTC, from the machine's clock.
+double system_unix_seconds();
+
+// The machine's clock; its calendar is in the zone set by TZ. Tests may give it another source
+// of the moment.
 class SystemClock : public Clock {
  public:
+  using Source = double (*)();
+  explicit SystemClock(Source unix_seconds = system_unix_seconds) : unix_seconds_(unix_seconds) {}
   double now_days() const override;
+  double stamp_seconds() const override;
+
+ private:
+  Source unix_seconds_;
 };
 
-// Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on.
+// Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on. It has
+// no zone: its stamp is its own time.
 class FakeClock : public Clock {
  public:
   explicit FakeClock(double days = 0) : days_(days) {}
   double now_days() const override { return days_; }
+  double stamp_seconds() const override { return days_ * 86400.0; }
   void on_frame() override { days_ += 1.0 / 30.0 / 86400.0; }
   void set_days(double d) { days_ = d; }
   void advance_seconds(double s) { days_ += s / 86400.0; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/approx.h"
 #include "state/money_screen.h"
 
 namespace fv {
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kSecondFrames = 30;
 constexpr double kGapThreshold = 3;  // seconds; a longer stretch without frames is time away
-
-// Gold amounts are held at the largest finite double rather than overflowing.
-void add_gold(double& field, double amount) { field = std::fmin(field + amount, DBL_MAX); }
 
 // Damage per second of one hero; a hero without a sane attack speed adds nothing.
 double hero_rate(const HeroFigures& h) {
@@ -66,7 +64,7 @@ void one_second_tick(GameState& gs, Random& random, bool on_factory_screen) {
   if (gs.shelter_casino_open == 1 && gs.shelter_timer_casino_cur > 0) gs.shelter_timer_casino_cur -= 1;
   if (gs.shelter_pet_open == 1 && gs.shelter_timer_pet_cur > 0) gs.shelter_timer_pet_cur -= 1;
   // On the factory screen its own buckets add the vapor.
-  if (!on_factory_screen) gs.milk += gs.milk_per_sec_total / 10;
+  if (!on_factory_screen) gs.milk = finite_cap(gs.milk + gs.milk_per_sec_total / 10);
 
   // The egg is ready at exactly 0, so the countdown is held there.
   if (gs.pet_level_[20] > 0) gs.egg_timer_cur -= 1;
@@ -92,10 +90,10 @@ void one_second_tick(GameState& gs, Random& random, bool on_factory_screen) {
 
 void idle_gold_tick(GameState& gs, double& moneycache) {
   const double rate = gs.offlinemoneypersec;
-  if (rate >= 1) add_gold(gs.money, std::floor(rate));  // the fraction is dropped
+  if (rate >= 1) gs.money = finite_cap(gs.money + std::floor(rate));  // the fraction is dropped
   if (rate < 1) moneycache += rate;
   if (moneycache >= 1) {
-    add_gold(gs.money, std::floor(moneycache));
+    gs.money = finite_cap(gs.money + std::floor(moneycache));
     moneycache = 0;
   }
 }
@@ -108,7 +106,7 @@ void offline_catch_up(GameState& gs, double g, const std::optional<BattleFigures
   gs.chest_1_timer_cur -= g;
   if (gs.chest_1_timer_cur <= 0) gs.chest_1_timer_cur = 0;
   gs.daily_timer_cur -= g;
-  gs.milk += gs.milk_per_sec_total * g / 10;
+  gs.milk = finite_cap(gs.milk + gs.milk_per_sec_total * g / 10);
   gs.capfountain_timer_cur -= g;
   gs.pet_shop_timer_cur -= g;
   // Left below 0: the next tick holds it at 0, and only then is the egg ready.
@@ -120,7 +118,7 @@ void offline_catch_up(GameState& gs, double g, const std::optional<BattleFigures
     const double offlinetulot = e.gold_for(maxaikaoffline);
     gs.offlineearnings = offlinetulot;
     gs.showofflineearnings = 1;
-    add_gold(gs.money, offlinetulot);
+    gs.money = finite_cap(gs.money + offlinetulot);
     money_screen(gs);
   }
 
@@ -153,7 +151,7 @@ void offline_controller::create() {
   s.show_aikaa_kulunut_pausen_aikana = 0;
   s.offlinemoneypersec = 0;
   // Only the time since the save counts as time away; the frames from here on are play time.
-  const double now = rt().clock().now_seconds();
+  const double now = rt().clock().stamp_seconds();
   if (now > s.nyky_aika + kGapThreshold) startup_gap = now - s.nyky_aika;
   s.nyky_aika = now;
   alarm[0] = kSecondFrames;
@@ -165,10 +163,11 @@ std::optional<BattleFigures> offline_controller::battle() const {
 
 void offline_controller::gap_test() {
   GameState& s = gs();
-  const double now = rt().clock().now_seconds();
-  // A clock set back is no gap; the stamp follows it at the next second.
+  const double now = rt().clock().stamp_seconds();
+  // A clock set back is no gap; the stamp follows it at the next second. A gap found while
+  // another waits joins it, so the catch-up applies all the time away at once.
   if (now > s.nyky_aika + kGapThreshold) {
-    s.aikaa_kulunut_pausen_aikana = now - s.nyky_aika;
+    s.aikaa_kulunut_pausen_aikana += now - s.nyky_aika;
     s.nyky_aika = now;
     alarm[1] = 1;
   }
@@ -180,7 +179,7 @@ void offline_controller::step() {
   if (const auto b = battle()) {
     s.offlinemoneypersec = offline_gold_estimate(s, *b).gold_per_second();
     if (startup_gap > 0) {
-      s.aikaa_kulunut_pausen_aikana = startup_gap;
+      s.aikaa_kulunut_pausen_aikana += startup_gap;
       startup_gap = 0;
       alarm[1] = 1;
     }
@@ -192,10 +191,13 @@ void offline_controller::on_alarm(int index) {
     // The first frame after a pause can be the stamp's frame; the stamp must not swallow the
     // time away, so the gap is taken first.
     gap_test();
-    gs().nyky_aika = rt().clock().now_seconds();
+    gs().nyky_aika = rt().clock().stamp_seconds();
     alarm[0] = kSecondFrames;
   } else if (index == 1) {
-    offline_catch_up(gs(), gs().aikaa_kulunut_pausen_aikana, battle());
+    // A gap that joined one due in the same frame arms the catch-up once more; by then the sum
+    // is applied and nothing is left.
+    if (gs().aikaa_kulunut_pausen_aikana > 0)
+      offline_catch_up(gs(), gs().aikaa_kulunut_pausen_aikana, battle());
   }
 }
 

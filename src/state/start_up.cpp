@@ -320,7 +320,7 @@ void start_up(RecordHost& game) {
     return;
   }
   set_list_b(g);
-  LoadEnv env{rt.clock().now_seconds(), &rt.random()};
+  LoadEnv env{rt.clock().stamp_seconds(), &rt.random()};
   read_save(g, ini, env);
   copy_loaded_bases(g);
   ini.close();  // parsed from a text: nothing is stored

@@ -2,9 +2,13 @@
 // save counts as time away.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "game/screens.h"
 #include "state/clocks.h"
 #include "state/save_file.h"
 #include "support/test_game.h"
+#include "support/time_zone.h"
 
 namespace fv {
 namespace {
@@ -44,7 +48,7 @@ TEST(ClockWiring, ASavedGameAwayTenHoursPaysItsOfflineGoldOnce) {
   o.save_dir = dir.path();
   {
     testing::TestGame first(o);
-    first.gs().nyky_aika = first.rt().clock().now_seconds() - 36000;
+    first.gs().nyky_aika = first.rt().clock().stamp_seconds() - 36000;
     first.gs().money_per_kill = 50;
     ASSERT_TRUE(save(first.game()));
   }
@@ -63,6 +67,72 @@ TEST(ClockWiring, ASavedGameAwayTenHoursPaysItsOfflineGoldOnce) {
   t.rt().goto_screen("main");
   t.run(3);
   EXPECT_EQ(t.gs().money, paid);
+}
+
+// A clock jump found in the first battle frame after a launch joins the time since the save,
+// which waits for that frame to pay its gold.
+TEST(ClockWiring, AGapInTheFirstBattleFrameJoinsTheTimeSinceTheSave) {
+  testing::TempDir dir;
+  testing::TestGameOptions o;
+  o.save_dir = dir.path();
+  {
+    testing::TestGame first(o);
+    first.gs().nyky_aika = first.rt().clock().stamp_seconds() - 5 * 3600;
+    first.gs().timer_daily_scraps_cur = 86400;
+    ASSERT_TRUE(save(first.game()));
+  }
+  testing::TestGame t(o);
+  t.rt().goto_screen("main_menu");
+  t.run(60);
+  const double before = t.gs().timer_daily_scraps_cur;
+  t.rt().goto_screen("main");
+  t.run(1);  // the battle screen stands from the next frame
+  t.clock().advance_seconds(3600);
+  t.run(3);
+  const double away = 5 * 3600 + 3600;
+  EXPECT_NEAR(t.gs().show_aikaa_kulunut_pausen_aikana, away, 3);
+  EXPECT_NEAR(before - t.gs().timer_daily_scraps_cur, away, 4);  // and the frames' own seconds
+  EXPECT_GT(t.gs().offlineearnings, 0);
+}
+
+// The game on the machine's own clock, launched and left at once.
+std::unique_ptr<Game> launch(const std::string& save_dir) {
+  GameOptions o;
+  o.save_dir = save_dir;
+  o.seed = 5;
+  o.headless = false;  // the wall clock
+  auto game = std::make_unique<Game>(std::move(o));
+  game->rt.notices().set_printing(false);
+  boot(*game);
+  game->rt.frame();  // start-up reads the save
+  return game;
+}
+
+// A change of time zone between two launches is no time away, nor is summer time: the stamp
+// counts UTC.
+TEST(ClockWiring, TwoLaunchesAMomentApartInTwoZonesFindNoTimeAway) {
+  struct Case {
+    const char *first, *second;
+  };
+  for (const Case c : {Case{"UTC", "Asia/Tokyo"}, Case{"America/New_York", "Europe/Helsinki"}}) {
+    testing::TempDir dir;
+    testing::TimeZone zone(c.first);
+    {
+      auto first = launch(dir.path());
+      first->gs.timer_daily_scraps_cur = 86400;
+      ASSERT_TRUE(save(*first));
+    }
+    zone.set(c.second);
+    auto second = launch(dir.path());
+    const offline_controller* clocks = second->rt.first<offline_controller>();
+    ASSERT_NE(clocks, nullptr);
+    // The real seconds the launches take may count; hours of zone may not.
+    EXPECT_LT(clocks->startup_gap, 60) << c.second;
+    second->rt.goto_screen("main");
+    for (int f = 0; f < 40; ++f) second->rt.frame();
+    EXPECT_LT(second->gs.show_aikaa_kulunut_pausen_aikana, 60) << c.second;
+    EXPECT_GT(second->gs.timer_daily_scraps_cur, 86400 - 60) << c.second;
+  }
 }
 
 // The pause may end on any frame, the stamp's own frame included: the time away is never lost.

@@ -143,12 +143,12 @@ TEST(Runner, ClockQuitAndDump) {
   testing::TempDir dir;
   std::unique_ptr<Game> g;
   Game& game = probe_game(dir, g);
-  double start = game.rt.clock().now_seconds();
+  double start = game.rt.clock().stamp_seconds();
   Runner runner(game, nullptr);
   std::string dump = dir.file("d.json");
   ASSERT_TRUE(runner.run(100, parse("3 clock +600\n5 dump " + dump + "\n9 quit\n")));
   EXPECT_EQ(game.rt.frame_count(), 9u);
-  EXPECT_NEAR(game.rt.clock().now_seconds() - start, 600 + 9.0 / 30, 1e-3);
+  EXPECT_NEAR(game.rt.clock().stamp_seconds() - start, 600 + 9.0 / 30, 1e-3);
   std::ifstream in(dump);
   auto j = nlohmann::json::parse(in);
   EXPECT_EQ(j["screen"], "probe_screen");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/runtime.h"
+#include "support/time_zone.h"
 
 namespace fv {
 namespace {
@@ -57,9 +58,9 @@ TEST(Clock, FakeClockRunsOneThirtiethOfASecondPerFrame) {
   s.name = "main";
   rt.add_screen(s);
   rt.start("main");
-  double start = rt.clock().now_seconds();
+  double start = rt.clock().stamp_seconds();
   for (int f = 0; f < 30 * 60; ++f) rt.frame();
-  EXPECT_NEAR(rt.clock().now_seconds() - start, 60, 1e-3);
+  EXPECT_NEAR(rt.clock().stamp_seconds() - start, 60, 1e-3);
   // Time that passes while no frames run (a script's "clock +SECONDS").
   static_cast<FakeClock&>(rt.clock()).advance_seconds(86400 * 5);
   EXPECT_EQ(rt.clock().weekday(), 0);  // Tuesday + 5 days, just past 10:01
@@ -73,6 +74,62 @@ TEST(Clock, SystemClockIsNow) {
   EXPECT_LT(d, days_from_civil(2100, 1, 1));
   EXPECT_GE(c.weekday(), 0);
   EXPECT_LE(c.weekday(), 6);
+  // The stamp is the same moment in UTC: at most a zone's offset from the local time.
+  EXPECT_NEAR(c.stamp_seconds(), d * 86400, 14 * 3600 + 60);
+}
+
+// The moment the system clocks below read, seconds since 1970 UTC.
+double moment = 0;
+double read_moment() { return moment; }
+
+// The stamp counts UTC, so time measured across launches does not move with the zone or with
+// summer time; the calendar (the weekday, the day of its events) stays local.
+TEST(Clock, TheStampIsTheSameInEveryZoneWhileTheCalendarIsLocal) {
+  // 2026-12-22T20:00:00Z: Tuesday evening in UTC and New York, Wednesday morning in Tokyo.
+  moment = testing::unix_seconds(2026, 12, 22, 20);
+  struct Case {
+    const char* tz;
+    double local_days;
+    int weekday;
+  };
+  const Case cases[] = {
+      {"UTC", days_from_civil(2026, 12, 22, 20), 2},
+      {"Asia/Tokyo", days_from_civil(2026, 12, 23, 5), 3},
+      {"America/New_York", days_from_civil(2026, 12, 22, 15), 2},
+  };
+  testing::TimeZone zone("UTC");
+  const SystemClock clock(read_moment);
+  for (const Case& c : cases) {
+    zone.set(c.tz);
+    EXPECT_EQ(clock.stamp_seconds(), days_from_civil(2026, 12, 22, 20) * 86400) << c.tz;
+    EXPECT_NEAR(clock.now_days(), c.local_days, 1e-9) << c.tz;
+    EXPECT_EQ(clock.weekday(), c.weekday) << c.tz;
+  }
+}
+
+TEST(Clock, SummerTimeMovesTheCalendarButNotTheStamp) {
+  testing::TimeZone zone("America/New_York");
+  const SystemClock clock(read_moment);
+  struct Case {
+    double before;  // UTC; the clock is read there and an hour later
+    double local_before, local_after;
+  };
+  const Case cases[] = {
+      // 2026-03-08: at 07:00 UTC, 02:00 EST becomes 03:00 EDT.
+      {testing::unix_seconds(2026, 3, 8, 6, 30), days_from_civil(2026, 3, 8, 1, 30),
+       days_from_civil(2026, 3, 8, 3, 30)},
+      // 2026-11-01: at 06:00 UTC, 02:00 EDT becomes 01:00 EST.
+      {testing::unix_seconds(2026, 11, 1, 5, 30), days_from_civil(2026, 11, 1, 1, 30),
+       days_from_civil(2026, 11, 1, 1, 30)},
+  };
+  for (const Case& c : cases) {
+    moment = c.before;
+    const double stamp = clock.stamp_seconds();
+    EXPECT_NEAR(clock.now_days(), c.local_before, 1e-9);
+    moment += 3600;
+    EXPECT_NEAR(clock.stamp_seconds() - stamp, 3600, 1e-6);
+    EXPECT_NEAR(clock.now_days(), c.local_after, 1e-9);
+  }
 }
 
 TEST(Random, IntegerRangesAreInclusive) {

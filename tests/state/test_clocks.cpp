@@ -43,7 +43,7 @@ class ClockWorld {
       rt().add_screen(std::move(s));
     }
     rt().start("side");
-    gs().nyky_aika = rt().clock().now_seconds();
+    gs().nyky_aika = rt().clock().stamp_seconds();
     create_clocks(*game_);
   }
 
@@ -54,6 +54,9 @@ class ClockWorld {
   void run(int frames) {
     for (int i = 0; i < frames; ++i) rt().frame();
   }
+  void run_to(unsigned frame) {
+    while (rt().frame_count() < frame) rt().frame();
+  }
   void go(const std::string& screen) {
     rt().goto_screen(screen);
     run(1);
@@ -62,7 +65,7 @@ class ClockWorld {
   double next_frame_seconds() {
     FakeClock probe = clock();
     probe.on_frame();
-    return probe.now_seconds();
+    return probe.stamp_seconds();
   }
   // The next frame finds `gap` seconds since the stamp; the frame after applies it.
   void away(double gap) {
@@ -151,6 +154,30 @@ TEST(Clocks, TenHoursAwayOnTheBattleScreen) {
   EXPECT_EQ(w.gs().draw_offlineearnings, "4.43k");
   EXPECT_EQ(w.gs().draw_money, "4.43k");
   EXPECT_EQ(w.gs().show_aikaa_kulunut_pausen_aikana, 36000);  // the whole gap, not capped
+}
+
+// A gap found in the frame that applies the one before it (here by the stamp of frame 30) joins
+// it: all the time away is applied, once.
+TEST(Clocks, AGapFoundWhileAnotherWaitsJoinsIt) {
+  for (const bool on_battle : {false, true}) {
+    ClockWorld w;
+    if (on_battle) w.battle();
+    running_countdowns(w.gs(), 100000);
+    w.run_to(28);
+    w.clock().advance_seconds(3600);
+    w.run(1);  // frame 29 finds 3600 s and 29 frames since the stamp
+    w.clock().advance_seconds(7200);
+    w.run(1);  // frame 30: the stamp finds 7200 s and a frame more; the tick takes its second
+    w.run(5);
+    const double away = 10800 + 1;
+    for (double GameState::*f : {&GameState::timer_daily_scraps_cur, &GameState::daily_timer_cur,
+                                 &GameState::pet_shop_timer_cur, &GameState::egg_timer_cur})
+      EXPECT_NEAR(w.gs().*f, 100000 - away - 1, 1e-3) << on_battle;
+    EXPECT_NEAR(w.gs().show_aikaa_kulunut_pausen_aikana, away, 1e-3) << on_battle;
+    EXPECT_EQ(w.gs().aikaa_kulunut_pausen_aikana, 0);
+    EXPECT_NEAR(w.gs().offlineearnings, on_battle ? away / 13 * 2 : 0, 1e-6) << on_battle;
+    EXPECT_NEAR(w.gs().money, w.gs().offlineearnings, 1e-6) << on_battle;
+  }
 }
 
 TEST(Clocks, OfflineGoldFollowsTheEstimate) {
@@ -286,7 +313,7 @@ TEST(Clocks, LiveOnceAcrossScreens) {
   w.run(300);
   EXPECT_EQ(w.gs().playtime, 10);
   EXPECT_EQ(w.gs().show_aikaa_kulunut_pausen_aikana, 0);
-  EXPECT_NEAR(w.gs().nyky_aika, w.rt().clock().now_seconds(), 1.0);
+  EXPECT_NEAR(w.gs().nyky_aika, w.rt().clock().stamp_seconds(), 1.0);
 }
 
 TEST(Clocks, AClockSetBackIsNoGapAndTheStampFollowsIt) {
@@ -296,7 +323,7 @@ TEST(Clocks, AClockSetBackIsNoGapAndTheStampFollowsIt) {
   w.run(29);
   expect_countdowns(w.gs(), 1000);
   w.run(1);  // frame 30: the tick, and the stamp follows the clock
-  EXPECT_NEAR(w.gs().nyky_aika, w.rt().clock().now_seconds(), 1e-3);
+  EXPECT_NEAR(w.gs().nyky_aika, w.rt().clock().stamp_seconds(), 1e-3);
   w.run(5);
   EXPECT_EQ(w.gs().show_aikaa_kulunut_pausen_aikana, 0);
 }

@@ -157,7 +157,7 @@ TEST(SaveFile, AGameSavedIsTheGameLoaded) {
     double expect = k.key == "wave" ? 1 : k.get(written);
     EXPECT_EQ(bits(k.get(g)), bits(expect)) << k.section << "/" << k.key;
   }
-  EXPECT_EQ(g.nyky_aika, second.rt().clock().now_seconds());
+  EXPECT_EQ(g.nyky_aika, second.rt().clock().stamp_seconds());
   for (int s = 1; s <= 4; ++s) {
     EXPECT_EQ(g.race_selected_actual_[s], written.race_selected_[s]);
     EXPECT_EQ(g.class_selected_actual_[s], written.class_selected_[s]);
@@ -353,7 +353,7 @@ TEST(StartUp, LoadRulesOnEditedFiles) {
          EXPECT_EQ(g.pet_shop_timer_cur, 86400);
        }},
       {"missing clock stamp is now", {}, {{"nyky", "aika"}},
-       [](const GameState& g, TestGame& t) { EXPECT_EQ(g.nyky_aika, t.rt().clock().now_seconds()); }},
+       [](const GameState& g, TestGame& t) { EXPECT_EQ(g.nyky_aika, t.rt().clock().stamp_seconds()); }},
       {"missing chest timer is a full period", {}, {{"chest1", "timer"}},
        [](const GameState& g, TestGame&) { EXPECT_EQ(g.chest_1_timer_cur, 28800); }},
       {"perks at their bases until the battle", {{"VIP", "tier", "4"}}, {},
