@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -256,7 +257,9 @@ void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement
   if (!on_cpu || whole || w * h <= whole_limit_) {
     if (on_cpu && (w != pic.pixels->w || h != pic.pixels->h))
       largest_stretch_ = std::max(largest_stretch_, w * h);
-    put(resized(key, pic, static_cast<int>(w), static_cast<int>(h)), x, y, w, h, cx, cy);
+    if (multiple) put(pic.texture, x, y, w, h, cx, cy);
+    else if (w <= INT_MAX && h <= INT_MAX)
+      put(resized(key, pic, static_cast<int>(w), static_cast<int>(h)), x, y, w, h, cx, cy);
     return;
   }
   // Only the part the view can show, taken from the mirrored side where the copy is mirrored.
