@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,7 @@ class Played {
     return screen() == "main_menu";
   }
   sdl::Window& window() { return *window_; }
+  testing::TestGame& game() { return game_; }
 
   // The last frame as the window draws it (before it is presented) and as the screenshot.
   SDL_Surface* read_last_frame() {
@@ -224,6 +226,29 @@ int flat_frame_check() {
 }
 
 TEST(Window, ShowsTheSameFrameAsTheOffscreenCanvas) { in_child(flat_frame_check); }
+
+// The party screen with a racial XP bar millions of times its length (1e8 against a need of
+// 20): the window draws it to its right edge as the screenshot does, and takes no memory the
+// size of the bar on the way.
+int long_bar_check() {
+  Played p;
+  if (!p.open()) return kNoWindow;
+  if (!p.reach_title()) return std::fprintf(stderr, "no title\n"), 1;
+  p.game().gs().race_xp_cur_[1] = 5;  // first a short bar: the screen's own textures
+  p.game().rt().goto_screen("create_char");
+  p.run(30);
+  rusage before{}, after{};
+  ::getrusage(RUSAGE_SELF, &before);
+  p.game().gs().race_xp_cur_[1] = 1e8;
+  p.run(30);
+  int bad = p.compare("party", {kWhole});
+  ::getrusage(RUSAGE_SELF, &after);
+  const long grown_mb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+  if (grown_mb > 100) bad += std::fprintf(stderr, "the long bar took %ld MB more\n", grown_mb) > 0;
+  return bad ? 1 : 0;
+}
+
+TEST(Window, DrawsABarFarPastTheScreenInLittleMemory) { in_child(long_bar_check); }
 
 // Resized wider and then taller, the window shows the whole game scaled to fit between black
 // bars, and a click or a touch at a point of the game lands on that point. A player's choice

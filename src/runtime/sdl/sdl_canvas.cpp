@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -51,6 +53,18 @@ SDL_FRect whole_pixels(double x, double y, double w, double h) {
           static_cast<float>(std::trunc(w)), static_cast<float>(std::trunc(h))};
 }
 
+// The texel of a side of `n` texels that pixel `i` of its stretch to `size` pixels shows. SDL's
+// nearest scaler steps in 16.16 fixed point from the middle of the first pixel. It scales no
+// side past 65535 pixels; past that the middle of each pixel is taken exactly.
+int stretch_texel(double i, int n, double size) {
+  if (size <= 0xFFFF) {
+    const std::uint64_t step = (static_cast<std::uint64_t>(n) << 16) / static_cast<std::uint64_t>(size);
+    return static_cast<int>((step / 2 + static_cast<std::uint64_t>(i) * step) >> 16);
+  }
+  const long double t = (static_cast<long double>(i) + 0.5L) * n / size;
+  return static_cast<int>(std::min<long double>(n - 1, t));
+}
+
 // Nearest texels whatever SDL_RENDER_SCALE_QUALITY says: the art is pixel art, and the
 // screenshots are made so.
 SDL_Texture* texture_of(SDL_Renderer* r, SDL_Surface* s) {
@@ -84,6 +98,8 @@ Colour corner_mix(const std::array<Colour, 4>& c, double u, double v) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Runtime& rt) : renderer_(renderer), rt_(rt) {
   ttf_ok_ = TTF_Init() == 0;
+  SDL_RendererInfo info{};
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -137,7 +153,7 @@ void SdlCanvas::render(const FrameRecord& frame) {
     }
   }
   for (auto it = resized_.begin(); it != resized_.end();) {
-    if (renders_ - it->second.used > kKeepRenders) {
+    if (renders_ - it->second.used > (it->second.cut ? 0 : kKeepRenders)) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = resized_.erase(it);
     } else {
@@ -196,18 +212,62 @@ void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement
   const double sw = std::fabs(at.xscale), sh = std::fabs(at.yscale);
   const double cx = (at.xscale < 0 ? at.w - at.ax : at.ax) * sw;
   const double cy = (at.yscale < 0 ? at.h - at.ay : at.ay) * sh;
-  const SDL_FRect dst = whole_pixels(at.x - cx, at.y - cy, at.w * sw, at.h * sh);
-  if (dst.w < 1 || dst.h < 1) return;
-  SDL_Texture* t = resized(key, pic, static_cast<int>(dst.w), static_cast<int>(dst.h));
-  if (!t) return;
-  SDL_SetTextureBlendMode(t, blend);
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, byte_alpha(alpha));
-  const SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
-  const int flip =
-      (at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -at.angle, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  // The whole stretch on whole pixels (see whole_pixels), kept in doubles: a scale read from a
+  // save can make it far wider than a float or an int holds.
+  const double x = std::trunc(at.x - cx), y = std::trunc(at.y - cy);
+  const double w = std::trunc(at.w * sw), h = std::trunc(at.h * sh);
+  if (!(w >= 1 && h >= 1) || !finite(x) || !finite(y) || !finite(w) || !finite(h)) return;
+  // The part of the stretch (as placed, before the turn) the view can show.
+  const SDL_Rect v = view();
+  double left = std::max(0.0, v.x - x), right = std::min(w, v.x + v.w - x);
+  double top = std::max(0.0, v.y - y), bottom = std::min(h, v.y + v.h - y);
+  if (std::fmod(at.angle, 360) != 0) {
+    // The view's corners turned back about the anchor, a few pixels wider for the turn's rounding.
+    constexpr double kSlack = 3;
+    const double rad = at.angle * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
+    double lx = HUGE_VAL, hx = -HUGE_VAL, ly = HUGE_VAL, hy = -HUGE_VAL;
+    for (double px : {double(v.x), double(v.x + v.w)})
+      for (double py : {double(v.y), double(v.y + v.h)}) {
+        const double dx = px - (x + cx), dy = py - (y + cy);
+        const double qx = cx + c * dx - s * dy, qy = cy + s * dx + c * dy;
+        lx = std::min(lx, qx), hx = std::max(hx, qx), ly = std::min(ly, qy), hy = std::max(hy, qy);
+      }
+    left = std::max(0.0, std::floor(lx) - kSlack), right = std::min(w, std::ceil(hx) + kSlack);
+    top = std::max(0.0, std::floor(ly) - kSlack), bottom = std::min(h, std::ceil(hy) + kSlack);
+  }
+  if (!(left < right && top < bottom)) return;  // none of it can show
+
+  auto put = [&](SDL_Texture* t, double px, double py, double pw, double ph, double ox, double oy) {
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, blend);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, byte_alpha(alpha));
+    const SDL_FRect dst = whole_pixels(px, py, pw, ph);
+    const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+    const int flip =
+        (at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -at.angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  };
+  // A whole multiple goes to the renderer as it is: a GPU scales it with no stretch on the CPU,
+  // the software renderer stretches it as resized() does.
+  const bool multiple = std::fmod(w, pic.pixels->w) == 0 && std::fmod(h, pic.pixels->h) == 0;
+  const bool on_cpu = !multiple || software_;
+  const bool whole = left == 0 && top == 0 && right == w && bottom == h;
+  if (!on_cpu || whole || w * h <= whole_limit_) {
+    if (on_cpu && (w != pic.pixels->w || h != pic.pixels->h))
+      largest_stretch_ = std::max(largest_stretch_, w * h);
+    if (multiple) put(pic.texture, x, y, w, h, cx, cy);
+    else if (w <= INT_MAX && h <= INT_MAX)
+      put(resized(key, pic, static_cast<int>(w), static_cast<int>(h)), x, y, w, h, cx, cy);
+    return;
+  }
+  // Only the part the view can show, taken from the mirrored side where the copy is mirrored.
+  const Cut part{w, h, at.xscale < 0 ? w - right : left, at.yscale < 0 ? h - bottom : top,
+                 static_cast<int>(right - left), static_cast<int>(bottom - top)};
+  // The turn's centre as the whole copy gives it to SDL (a float), moved by whole pixels.
+  put(stretched_part(key, pic, part), x + left, y + top, part.w, part.h,
+      static_cast<float>(cx) - left, static_cast<float>(cy) - top);
 }
 
 // At a whole multiple of its size every pixel centre falls inside one texel, so any renderer
@@ -216,20 +276,62 @@ void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement
 SDL_Texture* SdlCanvas::resized(const std::string& key, const Picture& pic, int w, int h) {
   if (w % pic.pixels->w == 0 && h % pic.pixels->h == 0) return pic.texture;
   std::string sized = key + '\x1e' + std::to_string(w) + 'x' + std::to_string(h);
-  auto it = resized_.find(sized);
-  if (it != resized_.end()) {
-    it->second.used = renders_;
-    return it->second.texture;
-  }
-  Resized r;
-  r.used = renders_;
-  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
-    if (SDL_BlitScaled(pic.pixels, nullptr, s, nullptr) == 0)
-      r.texture = texture_of(renderer_, s);
+  if (const Resized* kept = kept_copy(sized)) return kept->texture;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s && SDL_BlitScaled(pic.pixels, nullptr, s, nullptr) != 0) {
     SDL_FreeSurface(s);
+    s = nullptr;
   }
+  return keep_copy(sized, s, false);
+}
+
+SDL_Texture* SdlCanvas::stretched_part(const std::string& key, const Picture& pic, const Cut& cut) {
+  char where[160];
+  std::snprintf(where, sizeof where, "\x1e%.17gx%.17g@%.17g,%.17g+%dx%d", cut.sw, cut.sh, cut.x,
+                cut.y, cut.w, cut.h);
+  std::string sized = key + where;
+  if (const Resized* kept = kept_copy(sized)) return kept->texture;
+  largest_stretch_ = std::max(largest_stretch_, double(cut.w) * cut.h);
+  const SDL_Surface* from = pic.pixels;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cut.w, cut.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s) {
+    std::vector<int> column(cut.w);
+    for (int u = 0; u < cut.w; ++u) column[u] = stretch_texel(cut.x + u, from->w, cut.sw);
+    for (int v = 0; v < cut.h; ++v) {
+      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                       stretch_texel(cut.y + v, from->h, cut.sh) * from->pitch);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + v * s->pitch);
+      for (int u = 0; u < cut.w; ++u) out[u] = in[column[u]];
+    }
+  }
+  return keep_copy(sized, s, true);
+}
+
+const SdlCanvas::Resized* SdlCanvas::kept_copy(const std::string& sized) {
+  auto it = resized_.find(sized);
+  if (it == resized_.end()) return nullptr;
+  it->second.used = renders_;
+  return &it->second;
+}
+
+SDL_Texture* SdlCanvas::keep_copy(const std::string& sized, SDL_Surface* s, bool cut) {
+  Resized r;
+  r.texture = s ? texture_of(renderer_, s) : nullptr;
+  r.used = renders_;
+  r.cut = cut;
+  if (s) SDL_FreeSurface(s);
   resized_[sized] = r;
   return r.texture;
+}
+
+SDL_Rect SdlCanvas::view() const {
+  SDL_Rect v{0, 0, kLogicalWidth, kLogicalHeight};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&v, &clip, &v)) v = {0, 0, 0, 0};
+  }
+  return v;
 }
 
 void SdlCanvas::placeholder(double x1, double y1, double x2, double y2, double alpha) {

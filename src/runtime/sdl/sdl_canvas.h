@@ -30,6 +30,13 @@ class SdlCanvas : public Canvas {
   // Width of a text as this canvas lays it out (widest line of the rendered face).
   double text_width(const std::string& font, const std::string& text);
 
+  // A scaled copy is stretched on the CPU. One of more pixels than this that the screen shows
+  // only in part is stretched only where the screen can show it, texel for texel as the whole
+  // stretch would place them; tests move the limit to draw both ways.
+  void set_whole_stretch_limit(double pixels) { whole_limit_ = pixels; }
+  // The most pixels one copy has been stretched to on the CPU, whole or cut.
+  double largest_stretch() const { return largest_stretch_; }
+
  protected:
   // Frees every texture; a subclass that owns the renderer calls it before destroying that.
   void release_textures();
@@ -48,6 +55,13 @@ class SdlCanvas : public Canvas {
   struct Resized {
     SDL_Texture* texture = nullptr;
     std::uint64_t used = 0;
+    bool cut = false;  // a part of a stretch: kept for the next frame only
+  };
+  // Texels [x, x + w) x [y, y + h) of a picture stretched to sw x sh (whole pixels; doubles hold
+  // stretches far larger than any surface could).
+  struct Cut {
+    double sw = 0, sh = 0, x = 0, y = 0;
+    int w = 0, h = 0;
   };
   // A w x h image whose anchor (ax, ay) in image pixels lands on (x, y), scaled (negative
   // mirrors) and turned counter-clockwise by `angle` degrees about the anchor.
@@ -66,6 +80,14 @@ class SdlCanvas : public Canvas {
             Colour tint, double alpha);
   // The picture at w x h pixels, scaled as the software renderer scales.
   SDL_Texture* resized(const std::string& key, const Picture& pic, int w, int h);
+  // The part `cut` of the picture's stretch, made texel by texel.
+  SDL_Texture* stretched_part(const std::string& key, const Picture& pic, const Cut& cut);
+  // The copy kept under `sized`, marked used this frame; null when there is none.
+  const Resized* kept_copy(const std::string& sized);
+  // Keeps a texture of `s` (freed here; null: none could be made) under `sized`.
+  SDL_Texture* keep_copy(const std::string& sized, SDL_Surface* s, bool cut);
+  // The part of the screen (or of the clip in force) a copy can land on.
+  SDL_Rect view() const;
   const Picture* sprite_picture(const std::string& key, std::string_view name, int frame);
   TTF_Font* font_for(const std::string& font);
   // The text's picture and its cache key.
@@ -74,6 +96,9 @@ class SdlCanvas : public Canvas {
 
   const Runtime& rt_;
   bool ttf_ok_ = false;
+  bool software_ = false;  // the software renderer stretches a whole multiple on the CPU too
+  double whole_limit_ = double(kLogicalWidth) * kLogicalHeight;
+  double largest_stretch_ = 0;
   std::uint64_t renders_ = 0;
   std::map<std::string, Picture> sprites_;  // "name#frame"; no texture: could not be made
   std::map<std::string, TTF_Font*> fonts_;  // "file#size"; null: could not be opened
