@@ -10,7 +10,7 @@ namespace {
 RuntimeConfig make_config(const GameOptions& o) {
   RuntimeConfig c;
   if (o.clock_days) c.clock = std::make_unique<FakeClock>(*o.clock_days);
-  else if (o.headless) c.clock = std::make_unique<FakeClock>(SystemClock().now_days());
+  else if (o.headless) c.clock = std::make_unique<FakeClock>(fake_clock_from_now());
   else c.clock = std::make_unique<SystemClock>();
   if (o.make_files) c.files = o.make_files();
   if (!o.headless) c.links = std::make_unique<DesktopLinkOpener>();

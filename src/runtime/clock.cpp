@@ -46,6 +46,14 @@ double SystemClock::now_days() const {
 
 double SystemClock::stamp_seconds() const { return unix_seconds_() + kUnixEpochDays * 86400.0; }
 
+FakeClock fake_clock_from_now() {
+  const SystemClock machine;
+  const double days = machine.now_days();
+  // Whole seconds: the two readings are a moment apart, and zones differ by whole seconds.
+  const double zone = std::round(days * 86400.0 - machine.stamp_seconds());
+  return FakeClock(days, zone);
+}
+
 bool parse_clock(const std::string& iso, double& days) {
   // Exactly YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS: digits where digits belong, nothing after.
   const std::string shape = iso.size() == 10 ? "dddd-dd-dd" : "dddd-dd-ddTdd:dd:dd";

@@ -35,20 +35,25 @@ class SystemClock : public Clock {
   Source unix_seconds_;
 };
 
-// Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on. It has
-// no zone: its stamp is its own time.
+// Starts at a given time and advances 1/30 s per frame; scripts and tests can move it on. Its
+// stamp is its own time less `zone_seconds` (local time's lead on UTC; none unless given).
 class FakeClock : public Clock {
  public:
-  explicit FakeClock(double days = 0) : days_(days) {}
+  explicit FakeClock(double days = 0, double zone_seconds = 0) : days_(days), zone_seconds_(zone_seconds) {}
   double now_days() const override { return days_; }
-  double stamp_seconds() const override { return days_ * 86400.0; }
+  double stamp_seconds() const override { return days_ * 86400.0 - zone_seconds_; }
   void on_frame() override { days_ += 1.0 / 30.0 / 86400.0; }
   void set_days(double d) { days_ = d; }
   void advance_seconds(double s) { days_ += s / 86400.0; }
 
  private:
   double days_;
+  double zone_seconds_;
 };
+
+// A fake clock that starts at the machine's time, in its zone, and stamps in UTC as the machine's
+// clock does.
+FakeClock fake_clock_from_now();
 
 // "2026-12-22T10:00:00" or "2026-12-22" as local days; false when it does not parse or names no
 // real date.

@@ -96,11 +96,12 @@ TEST(ClockWiring, AGapInTheFirstBattleFrameJoinsTheTimeSinceTheSave) {
 }
 
 // The game on the machine's own clock, launched and left at once.
-std::unique_ptr<Game> launch(const std::string& save_dir) {
+// A window's launch runs on the wall clock; a headless one without a set clock starts at it.
+std::unique_ptr<Game> launch(const std::string& save_dir, bool headless = false) {
   GameOptions o;
   o.save_dir = save_dir;
   o.seed = 5;
-  o.headless = false;  // the wall clock
+  o.headless = headless;
   auto game = std::make_unique<Game>(std::move(o));
   game->rt.notices().set_printing(false);
   boot(*game);
@@ -113,17 +114,20 @@ std::unique_ptr<Game> launch(const std::string& save_dir) {
 TEST(ClockWiring, TwoLaunchesAMomentApartInTwoZonesFindNoTimeAway) {
   struct Case {
     const char *first, *second;
+    bool first_headless = false, second_headless = false;
   };
-  for (const Case c : {Case{"UTC", "Asia/Tokyo"}, Case{"America/New_York", "Europe/Helsinki"}}) {
+  for (const Case c : {Case{"UTC", "Asia/Tokyo"}, Case{"America/New_York", "Europe/Helsinki"},
+                       Case{"Asia/Tokyo", "Asia/Tokyo", false, true},
+                       Case{"America/New_York", "America/New_York", true, false}}) {
     testing::TempDir dir;
     testing::TimeZone zone(c.first);
     {
-      auto first = launch(dir.path());
+      auto first = launch(dir.path(), c.first_headless);
       first->gs.timer_daily_scraps_cur = 86400;
       ASSERT_TRUE(save(*first));
     }
     zone.set(c.second);
-    auto second = launch(dir.path());
+    auto second = launch(dir.path(), c.second_headless);
     const offline_controller* clocks = second->rt.first<offline_controller>();
     ASSERT_NE(clocks, nullptr);
     // The real seconds the launches take may count; hours of zone may not.
