@@ -31,13 +31,13 @@ bool fail(std::string& error, const std::string& what, const std::string& path, 
   return fail(error, what, path, std::strerror(err));
 }
 
-// Reads the open file to its end; the error number of a failed read, or 0.
-int read_through(int fd) {
-  char buf[64 * 1024];
+// Whether the open file gives its first byte: the error number of a failed read, or 0. Start-up
+// reads it whole after this, and stops the game before its first frame if the rest fails.
+int read_first(int fd) {
+  char c;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) return 0;
-    if (n < 0 && errno != EINTR) return errno;
+    if (::read(fd, &c, 1) >= 0) return 0;
+    if (errno != EINTR) return errno;
   }
 }
 
@@ -82,7 +82,7 @@ bool save_readable(const std::string& path, std::string& error) {
   int err = ::fstat(fd, &st) != 0 ? errno : 0;
   const bool regular = err == 0 && S_ISREG(st.st_mode);
   if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
-  else if (regular) err = read_through(fd);
+  else if (regular) err = read_first(fd);
   ::close(fd);
   if (err != 0) return fail(error, kWhat, path, err);
   return regular || fail(error, kWhat, path, "it is no regular file");

@@ -16,7 +16,7 @@ std::string user_save_dir(const char* xdg_data_home, const char* home);
 // with the reason in `error`, one line, when it cannot be made or written.
 bool prepare_save_dir(const std::string& dir, mode_t mode, std::string& error);
 
-// True when nothing stands at `path` (a new game) or a file there reads whole. False with the
+// True when nothing stands at `path` (a new game) or a file there can be read. False with the
 // reason in `error`, one line, when something stands there that cannot be read: a game started
 // over it would write a new game over the save.
 bool save_readable(const std::string& path, std::string& error);

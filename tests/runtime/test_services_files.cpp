@@ -406,7 +406,9 @@ TEST(Files, WritesGoThroughSymbolicLinks) {
       EXPECT_TRUE(S_ISLNK(st.st_mode));
       EXPECT_EQ(fs.read(target).value(), "new");
       ASSERT_EQ(::stat(target.c_str(), &st), 0);
-      if (!dangling) EXPECT_EQ(st.st_mode & 0777, 0600u);
+      if (!dangling) {
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+      }
       // Nothing left beside the link's end.
       std::vector<std::string> in_kept = {dangling ? "new.ini" : "saves1.ini"};
       if (c.links.size() > 1) in_kept.insert(in_kept.begin(), "hop2");
