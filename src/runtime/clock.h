@@ -7,6 +7,10 @@
 
 namespace fv {
 
+// The latest moment a clock holds, 10000-01-01T00:00:00 in calendar days: a clock moved on past it
+// stays there, so every time it gives, and every gap measured on it, is a finite number of seconds.
+inline constexpr double kClockLatestDays = 2958466;
+
 class Clock {
  public:
   virtual ~Clock() = default;
