@@ -57,12 +57,14 @@ int main(int argc, char** argv) {
     else if (a == "--save-dir" && value(v)) save_dir = v;
     else if (a == "--seed" && value(v)) opts.seed = std::strtoull(v.c_str(), nullptr, 10);
     else if (a == "--clock" && value(v)) {
-      double days;
-      if (!fv::parse_clock(v, days)) {
-        std::fprintf(stderr, "fogrim: --clock wants YYYY-MM-DDTHH:MM:SS\n");
+      // Local time in the zone TZ names; a trailing Z names UTC.
+      const auto clock = fv::fake_clock_at(v);
+      if (!clock) {
+        std::fprintf(stderr, "fogrim: --clock wants YYYY-MM-DDTHH:MM:SS, local or with Z for UTC\n");
         return 2;
       }
-      opts.clock_days = days;
+      opts.clock_days = clock->now_days();
+      opts.clock_zone_seconds = clock->zone_seconds();
     } else if (a == "--script" && value(v)) script_path = v;
     else if (a == "--screenshot" && value(v)) shot = v;
     else if (a == "--dump" && value(v)) dump = v;

@@ -9,7 +9,7 @@ namespace fv {
 namespace {
 RuntimeConfig make_config(const GameOptions& o) {
   RuntimeConfig c;
-  if (o.clock_days) c.clock = std::make_unique<FakeClock>(*o.clock_days);
+  if (o.clock_days) c.clock = std::make_unique<FakeClock>(*o.clock_days, o.clock_zone_seconds);
   else if (o.headless) c.clock = std::make_unique<FakeClock>(fake_clock_from_now());
   else c.clock = std::make_unique<SystemClock>();
   if (o.make_files) c.files = o.make_files();

@@ -16,6 +16,7 @@ struct GameOptions {
   std::string save_dir = ".";
   std::uint64_t seed = 0;           // 0: a random master seed
   std::optional<double> clock_days;  // fake clock start (headless); none: the wall clock
+  double clock_zone_seconds = 0;     // the fake clock's local lead on UTC; its stamp is the rest
   bool headless = true;
   bool developer = false;
   std::string first_screen;  // empty: the game's own first screen

@@ -3,6 +3,7 @@
 // local day of the week (0 = Sunday). Beside it the stamp: seconds since the same epoch counted
 // in UTC, so time measured between two launches does not move with the time zone or with
 // summer time.
+#include <optional>
 #include <string>
 
 namespace fv {
@@ -44,6 +45,7 @@ class SystemClock : public Clock {
 class FakeClock : public Clock {
  public:
   explicit FakeClock(double days = 0, double zone_seconds = 0) : days_(days), zone_seconds_(zone_seconds) {}
+  double zone_seconds() const { return zone_seconds_; }
   double now_days() const override { return days_; }
   double stamp_seconds() const override { return days_ * 86400.0 - zone_seconds_; }
   void on_frame() override { days_ += 1.0 / 30.0 / 86400.0; }
@@ -59,8 +61,14 @@ class FakeClock : public Clock {
 // clock does.
 FakeClock fake_clock_from_now();
 
-// "2026-12-22T10:00:00" or "2026-12-22" as local days; false when it does not parse or names no
-// real date.
+// The fake clock a `--clock` text starts: "2026-12-22T10:00:00" or "2026-12-22" is local time in
+// the zone TZ names, stamped at that local moment's UTC instant; "2026-12-22T10:00:00Z" is that
+// instant in UTC, its calendar the local time there, as the machine's clock would show it. None
+// when the text does not parse or names no real date.
+std::optional<FakeClock> fake_clock_at(const std::string& iso);
+
+// "2026-12-22T10:00:00" or "2026-12-22" as days, the figures as given; false when it does not
+// parse or names no real date.
 bool parse_clock(const std::string& iso, double& days);
 // Days for a calendar date and time (no time zone applied).
 double days_from_civil(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);

@@ -2,11 +2,18 @@
 // save counts as time away.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/screens.h"
 #include "state/clocks.h"
+#include "runtime/ini.h"
 #include "state/save_file.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 #include "support/time_zone.h"
 
@@ -136,6 +143,53 @@ TEST(ClockWiring, TwoLaunchesAMomentApartInTwoZonesFindNoTimeAway) {
     for (int f = 0; f < 40; ++f) second->rt.frame();
     EXPECT_LT(second->gs.show_aikaa_kulunut_pausen_aikana, 60) << c.second;
     EXPECT_GT(second->gs.timer_daily_scraps_cur, 86400 - 60) << c.second;
+  }
+}
+
+// The stamp a headless run in `zone` leaves in the save folder s/ of `dir`, started on `clock`
+// (empty: the machine's clock) and saved by the Back key in battle.
+double stamp_of_a_run(const testing::TempDir& dir, const std::string& zone, const std::string& clock) {
+  std::ofstream(dir.file("back.txt")) << "2 screen main\n20 key back\n";
+  std::vector<std::string> args = {"--headless", "--frames", "40", "--seed", "1", "--save-dir", "s",
+                                   "--script", "back.txt"};
+  if (!clock.empty()) args.insert(args.end(), {"--clock", clock});
+  if (testing::run_in(dir.path(), args, "out.txt", {"TZ=" + zone}) != 0) return NAN;
+  FileSystem files;
+  IniFile save(files);
+  save.open(dir.file("s/") + kSaveFile);
+  return save.read_real("nyky", "aika", NAN);
+}
+
+// The local time of the machine's clock `ago` seconds back, as --clock takes it.
+std::string local_clock_ago(const char* zone, std::time_t ago) {
+  testing::TimeZone in(zone);
+  const std::time_t then = std::time(nullptr) - ago;
+  std::tm local{};
+  localtime_r(&then, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
+// --clock names local time (a Z: UTC), so a run on it and a run on the machine's clock, or on a
+// clock set in the other form, find the time between them away, not the zone's hours.
+TEST(ClockWiring, ASetClockAndTheMachinesClockFindTheTimeBetweenThemAway) {
+  struct Case {
+    const char* zone;
+    std::string first, second;  // empty: the machine's clock
+    double away, within;        // within: the seconds the runs themselves may take
+  };
+  const Case cases[] = {
+      {"America/New_York", local_clock_ago("America/New_York", 60), "", 60, 30},
+      {"Asia/Tokyo", local_clock_ago("Asia/Tokyo", 7200), "", 7200, 30},
+      {"America/New_York", "2026-12-22T10:00:00", "2026-12-22T15:01:00Z", 60, 1},
+      {"Asia/Tokyo", "2026-12-22T01:00:00Z", "2026-12-22T10:02:00", 120, 1},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    const double first = stamp_of_a_run(dir, c.zone, c.first);
+    const double second = stamp_of_a_run(dir, c.zone, c.second);
+    EXPECT_NEAR(second - first, c.away, c.within) << c.zone << " " << c.first << " then " << c.second;
   }
 }
 

@@ -1,6 +1,7 @@
 // The calendar clock and the seeded random numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ TEST(Clock, DaysSince18991230AndTheWeekday) {
     EXPECT_EQ(FakeClock(d).weekday(), c.weekday) << c.iso;
   }
   EXPECT_NEAR(days_from_civil(2026, 12, 22, 18, 30, 15.5), 46378 + (18 * 3600 + 30 * 60 + 15.5) / 86400, 1e-9);
+  EXPECT_EQ(kClockLatestDays, days_from_civil(10000, 1, 1));
 }
 
 TEST(Clock, RejectsWhatIsNoDate) {
@@ -45,7 +47,12 @@ TEST(Clock, RejectsWhatIsNoDate) {
     double d = 123;
     EXPECT_FALSE(parse_clock(bad, d)) << bad;
     EXPECT_EQ(d, 123) << bad;
+    // A set clock takes the same figures, and a Z after a time of day for UTC.
+    EXPECT_EQ(fake_clock_at(bad).has_value(), std::string(bad) == "2026-12-22T10:00:00Z") << bad;
   }
+  for (const char* bad : {"Z", "2026-12-22Z", "2026-12-22T10:00:00z", "2026-12-22T10:00:00ZZ",
+                          "2026-12-22T10:00Z", "2026-02-29T10:00:00Z", "2026-12-22T24:00:00Z"})
+    EXPECT_FALSE(fake_clock_at(bad)) << bad;
   double d = 0;
   EXPECT_TRUE(parse_clock("2024-02-29", d));  // a leap day
 }
@@ -104,6 +111,66 @@ TEST(Clock, TheStampIsTheSameInEveryZoneWhileTheCalendarIsLocal) {
     EXPECT_EQ(clock.stamp_seconds(), days_from_civil(2026, 12, 22, 20) * 86400) << c.tz;
     EXPECT_NEAR(clock.now_days(), c.local_days, 1e-9) << c.tz;
     EXPECT_EQ(clock.weekday(), c.weekday) << c.tz;
+  }
+}
+
+// A set clock names local time, or UTC with a Z: either way it reads as the machine's clock
+// would at that moment, so time away between a run on one and a run on the other is true.
+TEST(Clock, ASetClockReadsAsTheMachinesClockAtThatMoment) {
+  struct Case {
+    const char* tz;
+    const char* local;
+    const char* utc;
+  };
+  const Case cases[] = {
+      {"UTC", "2026-12-22T20:00:00", "2026-12-22T20:00:00"},
+      {"America/New_York", "2026-12-22T15:00:00", "2026-12-22T20:00:00"},
+      {"Asia/Tokyo", "2026-12-23T05:00:00", "2026-12-22T20:00:00"},  // Wednesday there
+      {"Asia/Tokyo", "2026-12-23", "2026-12-22T15:00:00"},
+      {"Europe/Helsinki", "2026-07-01T12:00:00", "2026-07-01T09:00:00"},  // summer time
+      // The last second of standard time in New York, and the first of summer time.
+      {"America/New_York", "2026-03-08T01:59:59", "2026-03-08T06:59:59"},
+      {"America/New_York", "2026-03-08T03:00:00", "2026-03-08T07:00:00"},
+  };
+  testing::TimeZone zone("UTC");
+  for (const Case& c : cases) {
+    zone.set(c.tz);
+    double utc_days = 0;
+    ASSERT_TRUE(parse_clock(c.utc, utc_days)) << c.utc;
+    moment = std::round((utc_days - 25569) * 86400);
+    const SystemClock machine(read_moment);
+    for (const std::string& text : {std::string(c.local), std::string(c.utc) + "Z"}) {
+      const auto set = fake_clock_at(text);
+      ASSERT_TRUE(set) << text;
+      EXPECT_NEAR(set->stamp_seconds(), machine.stamp_seconds(), 1e-3) << c.tz << " " << text;
+      EXPECT_NEAR(set->now_days(), machine.now_days(), 1e-8) << c.tz << " " << text;
+      EXPECT_EQ(set->weekday(), machine.weekday()) << c.tz << " " << text;
+      EXPECT_EQ(set->zone_seconds(), std::round((machine.now_days() - utc_days) * 86400)) << c.tz << " " << text;
+    }
+  }
+}
+
+// A local time that summer time skips or shows twice stamps one of the instants around it and
+// keeps its figures for the calendar.
+TEST(Clock, ASetClockInASummerTimeGapOrOverlapKeepsItsFigures) {
+  testing::TimeZone zone("America/New_York");
+  struct Case {
+    const char* local;
+    double local_days, one_instant, other_instant;  // the instants in UTC
+  };
+  const Case cases[] = {
+      {"2026-03-08T02:30:00", days_from_civil(2026, 3, 8, 2, 30), days_from_civil(2026, 3, 8, 6, 30),
+       days_from_civil(2026, 3, 8, 7, 30)},
+      {"2026-11-01T01:30:00", days_from_civil(2026, 11, 1, 1, 30), days_from_civil(2026, 11, 1, 5, 30),
+       days_from_civil(2026, 11, 1, 6, 30)},
+  };
+  for (const Case& c : cases) {
+    const auto set = fake_clock_at(c.local);
+    ASSERT_TRUE(set) << c.local;
+    EXPECT_NEAR(set->now_days(), c.local_days, 1e-9) << c.local;
+    const double stamp = set->stamp_seconds();
+    EXPECT_TRUE(std::abs(stamp - c.one_instant * 86400) < 1e-3 || std::abs(stamp - c.other_instant * 86400) < 1e-3)
+        << c.local << " " << std::fixed << stamp;
   }
 }
 
