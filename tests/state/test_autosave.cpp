@@ -333,7 +333,6 @@ TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
     const std::string good = read_file(t.save_file(kSaveFile));
-    const bool save_broken = std::ranges::count(c.folders, kSaveFile) > 0;
     // The n-th break of the case.
     auto break_disk = [&](size_t n, bool broken) {
       if (c.folders.empty()) {
@@ -343,20 +342,22 @@ TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
       std::filesystem::remove(t.save_file(c.folders[n]));
       if (broken) std::filesystem::create_directory(t.save_file(c.folders[n]));
     };
+    const std::string failing = "cannot save to " + t.save_file(c.failing) + ": " + c.reason;
     const size_t breaks = std::max<size_t>(c.folders.size(), 1);
     for (size_t n = 0; n < breaks; ++n) {
       break_disk(n, true);
       Writes w = run_stamped(t, "main", 460);  // three copies' worth
       EXPECT_TRUE(w.save.empty());
+      EXPECT_EQ(said(t), std::vector<std::string>{failing});
+      if (n > 0) continue;
+      const bool save_works = !c.folders.empty() && c.folders[0] != kSaveFile;
+      if (save_works) {
+        EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+      }
+      // A direct save says nothing more: it fails alike, or works while the autosave still fails.
+      EXPECT_EQ(save(t.game()), save_works);
+      EXPECT_EQ(said(t), std::vector<std::string>{failing});
     }
-    if (!save_broken) {
-      EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
-    }
-    const std::string failing = "cannot save to " + t.save_file(c.failing) + ": " + c.reason;
-    EXPECT_EQ(said(t), std::vector<std::string>{failing});
-    // A direct save says nothing more: it fails alike, or works while the autosave still fails.
-    EXPECT_EQ(save(t.game()), !c.folders.empty() && !save_broken);
-    EXPECT_EQ(said(t), std::vector<std::string>{failing});
 
     for (size_t n = 0; n + 1 < breaks; ++n) {
       break_disk(n, false);
