@@ -39,6 +39,7 @@ std::string default_save_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fv::ignore_broken_pipes();
   fv::GameOptions opts;
   bool headless = false;
   int frames = -1;

@@ -1,5 +1,6 @@
 #include "runtime/links.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -38,8 +39,21 @@ bool DesktopLinkOpener::open(const std::string& url) {
   // The address is one argument of the opener; no shell sees it.
   std::string arg = url;
   char* argv[] = {program_.data(), arg.data(), nullptr};
+  // The game ignores SIGPIPE (and may have been started with the close signals ignored or
+  // blocked); the opener and the browser it starts get the usual signals.
+  posix_spawnattr_t attr;
+  if (posix_spawnattr_init(&attr) != 0) return false;
+  sigset_t defaults, none;
+  sigemptyset(&defaults);
+  for (int sig : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, sig);
+  sigemptyset(&none);
   pid_t pid;
-  if (posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  const bool spawned = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0 &&
+                       posix_spawnattr_setsigdefault(&attr, &defaults) == 0 &&
+                       posix_spawnattr_setsigmask(&attr, &none) == 0 &&
+                       posix_spawnp(&pid, program_.c_str(), nullptr, &attr, argv, environ) == 0;
+  posix_spawnattr_destroy(&attr);
+  if (!spawned) return false;
   children_.push_back(pid);
   return true;
 }

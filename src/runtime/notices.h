@@ -7,8 +7,14 @@
 
 namespace fv {
 
+// A stderr whose reader has gone must not end the game with its play unsaved: the write fails
+// instead of raising SIGPIPE. Call once at the start of the process; programs it starts get the
+// default back (see DesktopLinkOpener).
+void ignore_broken_pipes();
+
 class Notices {
  public:
+  // A line that stderr does not take at once (its reader gone, a pipe left full) is dropped.
   void say(const std::string& line);
   // The lines said so far, oldest first (the last kKept of them).
   const std::deque<std::string>& said() const { return said_; }

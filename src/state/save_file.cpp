@@ -202,15 +202,20 @@ bool is_complete_save(const std::string& text) {
 
 bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok, const char* why) {
   SaveTrouble& trouble = game.save_trouble();
-  bool& failing = step == SaveStep::temp ? trouble.temp : trouble.save;
   const bool was_failing = trouble.temp || trouble.save;
-  failing = !ok;
   if (!ok && !was_failing) {
     const std::string& reason = game.runtime().files().last_error();
     game.runtime().notices().say("cannot save to " + path + ": " +
                                  (why ? why : reason.empty() ? "unknown error" : reason.c_str()));
-  } else if (ok && was_failing && !trouble.temp && !trouble.save) {
-    game.runtime().notices().say("saving works again");
+  }
+  if (step == SaveStep::temp) {
+    // A temporary file is not the save: while saving fails, saves1.ini counts as failing until
+    // it has been written again after the temporary file works.
+    trouble.temp = !ok;
+    trouble.save = trouble.save || was_failing;
+  } else {
+    trouble.save = !ok;
+    if (ok && was_failing && !trouble.temp) game.runtime().notices().say("saving works again");
   }
   return ok;
 }

@@ -43,9 +43,10 @@ bool save(RecordHost& game);
 bool savetemp(RecordHost& game);
 
 // Every write of either file reports here. The game says "cannot save to PATH: REASON" when a
-// write fails while none was failing, and "saving works again" once each file that failed has
-// been written again; a disk that keeps failing says nothing more. `why` stands in for the file
-// system's reason. Returns `ok`.
+// write fails while none was failing, and "saving works again" when saves1.ini is written while
+// nothing else fails, after each file that failed has been written again (a temporary file that
+// works is not yet a save); a disk that keeps failing says nothing more. `why` stands in for the
+// file system's reason. Returns `ok`.
 enum class SaveStep { temp, save };
 bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok,
                      const char* why = nullptr);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "runtime/clock.h"
 #include "state/smith_price.h"
 
 namespace fv {
@@ -61,6 +62,11 @@ constexpr Range kLevel1 = whole(1, kMost);
 constexpr Range kWorkerLevel = whole(1, 130);
 constexpr Range kStep = whole(1, 10);  // worker power and speed
 constexpr Range kSeconds(double hi) { return real(0, hi); }
+// A countdown that a catch-up takes below 0 (a claim not yet taken, an egg until the next tick)
+// loads as it stood. No gap on a clock reaches -kMost seconds, so a value below it is damage and
+// takes the default.
+constexpr Range kCountdown(double hi) { return {-kMost, hi, false, true, true}; }
+static_assert(kClockLatestDays * 86400 < kMost);
 
 // The skill points of the highest class levels pay for this many levels of one ultimate node,
 // whose price is 3 + its level.
@@ -224,10 +230,10 @@ std::vector<SaveRow> build_rows() {
       // Every launch starts at wave 1; the saved wave is never read back.
       written_only(one("global", "wave", F<&G::wave>, 1, whole(1, 10))),
       one("global", "stage", F<&G::stage>, 1, whole(1, 1500)),
-      one("VIP", "TIMER", F<&G::vip_timer>, 0, kSeconds(kMost)),
+      one("VIP", "TIMER", F<&G::vip_timer>, 0, kCountdown(kMost)),
       one("VIP", "tier", F<&G::VIP_tier>, 0, whole(0, 9)),
       one("VIP", "BASESHARDS", F<&G::VIP_base_shards>, 0, real(0, 100)),
-      one("captimer", "cur", F<&G::capfountain_timer_cur>, 0, kSeconds(43200)),
+      one("captimer", "cur", F<&G::capfountain_timer_cur>, 0, kCountdown(43200)),
       one("loyalty", "gold", F<&G::loyalty_gold>, 0, kCount),
       nums("merbought", "", 1, 16, S<1, FV_1_16(merchant_bought_, )>, 0, kFlag),
       nums("rune", "lvl", 1, 7, S<1, FV_1_7(rune_level_, )>, 0, kCount),
@@ -238,6 +244,7 @@ std::vector<SaveRow> build_rows() {
       one("day", "now", F<&G::day_now>, 1, choice(1, 25)),
       one("free", "respec", F<&G::free_respecs>, 0, kCount),
       nums("chests", "", 1, 6, S<1, FV_1_6(chests_, )>, 0, kCount),
+      // The free chest's countdown stops at 0 on every step, so a saved one below 0 is held there.
       one("chest1", "timer", F<&G::chest_1_timer_cur>,
           [](const G& g, LoadEnv&, int) { return g.chest_1_timer_max; }, kSeconds(28800)),
       one("area", "area_", F<&G::area>, 1, choice(1, 30)),
@@ -286,12 +293,12 @@ std::vector<SaveRow> build_rows() {
       one("PET", "eggtimermax", F<&G::egg_timer_max>, [](const G& g, LoadEnv&, int) { return g.egg_timer_max_base; },
           fixed(7200, 86400)),
       one("PET", "eggtimercur", F<&G::egg_timer_cur>, [](const G& g, LoadEnv&, int) { return g.egg_timer_max; },
-          kSeconds(86400)),
+          kCountdown(86400)),
       one("PET", "shoptimermaxbase", F<&G::pet_shop_timer_max_base>, 86400, exactly(86400)),
       one("PET", "shoptimermax", F<&G::pet_shop_timer_max>,
           [](const G& g, LoadEnv&, int) { return g.pet_shop_timer_max_base; }, exactly(86400)),
       one("PET", "shoptimercur", F<&G::pet_shop_timer_cur>,
-          [](const G& g, LoadEnv&, int) { return g.pet_shop_timer_max; }, kSeconds(86400)),
+          [](const G& g, LoadEnv&, int) { return g.pet_shop_timer_max; }, kCountdown(86400)),
       one("PET", "companion", F<&G::pet_companion>, 5, choice(1, 20)),
       one("SHELTER", "milksell", F<&G::shelter_milk_sell>, 0, kAmount),
       one("SHELTER", "cows", F<&G::shelter_cows>, 1, whole(1, 4)),
@@ -336,11 +343,11 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "prodbonus", F<&G::shelter_prestige_production_bonus>, 1, real(1, kHighestProduction)),
       // The claim periods run from 16 hours at upgrade level 0 down to one hour.
       one("SHELTER", "fishmax", F<&G::shelter_timer_fish_max_base>, 57600, fixed(3600, 57600)),
-      one("SHELTER", "fishcur", F<&G::shelter_timer_fish_cur>, 0, kSeconds(57600)),
+      one("SHELTER", "fishcur", F<&G::shelter_timer_fish_cur>, 0, kCountdown(57600)),
       one("SHELTER", "casinomax", F<&G::shelter_timer_casino_max_base>, 57600, fixed(3600, 57600)),
-      one("SHELTER", "casinocur", F<&G::shelter_timer_casino_cur>, 0, kSeconds(57600)),
+      one("SHELTER", "casinocur", F<&G::shelter_timer_casino_cur>, 0, kCountdown(57600)),
       one("SHELTER", "petmax", F<&G::shelter_timer_pet_max_base>, 57600, fixed(3600, 57600)),
-      one("SHELTER", "petcur", F<&G::shelter_timer_pet_cur>, 0, kSeconds(57600)),
+      one("SHELTER", "petcur", F<&G::shelter_timer_pet_cur>, 0, kCountdown(57600)),
       one("SHELTER", "fishopen", F<&G::shelter_fish_open>, 0, kFlag),
       one("SHELTER", "casinoopen", F<&G::shelter_casino_open>, 0, kFlag),
       one("SHELTER", "petopen", F<&G::shelter_pet_open>, 0, kFlag),
@@ -352,7 +359,7 @@ std::vector<SaveRow> build_rows() {
       one("SHELTER", "casinolvl", F<&G::shelter_casino_upgrade_level>, 0, whole(0, 9)),
       one("SHELTER", "petlvl", F<&G::shelter_pet_upgrade_level>, 0, whole(0, 9)),
       one("timer", "dailyscraps", F<&G::timer_daily_scraps_cur>,
-          [](const G& g, LoadEnv&, int) { return g.timer_daily_scraps_max; }, kSeconds(86400)),
+          [](const G& g, LoadEnv&, int) { return g.timer_daily_scraps_max; }, kCountdown(86400)),
       grid("dronecollected", "", 1, 5, 1, 4, A2<&G::drone_collected_>, kCount),
       nums("drone_ID", "", 0, 4, A<&G::drone_ID_>, 0, choice(0, 5)),
       nums("drone_lvl", "", 0, 4, A<&G::drone_level_>, 1, whole(1, kHighestPartLevel)),
@@ -432,7 +439,7 @@ bool SaveKey::in_range(double v) const {
 double SaveKey::checked(double v, const GameState& g, LoadEnv& env, bool* later) const {
   if (in_range(v)) return v;
   const Range r = range();
-  if (std::isfinite(v) && r.clamps) {
+  if (std::isfinite(v) && r.clamps && !(r.floor_refuses && v < r.lo)) {
     if (r.whole) v = std::floor(v);
     v = v < r.lo ? r.lo : v > r.hi ? r.hi : v;
     if (in_range(v)) return v;

@@ -27,6 +27,7 @@ struct Range {
   double lo = 0, hi = 0;
   bool whole = false;  // whole numbers only: a fraction is cut when the range clamps
   bool clamps = true;
+  bool floor_refuses = false;  // clamps at the top only: below `lo` loads as the default
 };
 // A range that differs per key number.
 using RangeAt = Range (*)(int n);

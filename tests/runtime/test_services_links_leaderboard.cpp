@@ -1,11 +1,15 @@
 // Web links (https only, one argument, no shell) and the local leaderboard beside the save.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -76,6 +80,43 @@ TEST(Links, TheOpenerGetsTheAddressAsItsOnlyArgument) {
   // A missing opener is a failure, not a crash.
   DesktopLinkOpener none(dir.file("no-such-opener"));
   EXPECT_FALSE(none.open("https://example.com"));
+}
+
+// The game ignores SIGPIPE, and may have been started with the close signals ignored (nohup) or
+// blocked; the opener it starts has them as usual.
+TEST(Links, TheOpenerRunsWithTheUsualSignals) {
+  TempDir dir;
+  const std::string script = dir.file("opener.sh");
+  {
+    std::ofstream out(script);
+    out << "#!/bin/sh\ngrep -E '^Sig(Blk|Ign)' /proc/$$/status > \"" << dir.file("got.part") << "\"\nmv \""
+        << dir.file("got.part") << "\" \"" << dir.file("got") << "\"\n";
+  }
+  ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
+  const int changed[] = {SIGPIPE, SIGHUP, SIGTERM, SIGINT};  // two ignored, two blocked
+  struct sigaction ignore {}, before[2];
+  ignore.sa_handler = SIG_IGN;
+  for (int i = 0; i < 2; ++i) sigaction(changed[i], &ignore, &before[i]);
+  sigset_t block, mask;
+  sigemptyset(&block);
+  for (int i = 2; i < 4; ++i) sigaddset(&block, changed[i]);
+  pthread_sigmask(SIG_BLOCK, &block, &mask);
+  bool opened;
+  {
+    DesktopLinkOpener opener(script);
+    opened = opener.open("https://example.com/fogrim");
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    for (int i = 0; i < 2; ++i) sigaction(changed[i], &before[i], nullptr);
+    ASSERT_TRUE(opened);
+    for (int i = 0; i < 500 && !std::ifstream(dir.file("got")).good(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(dir.file("got"));
+  std::map<std::string, unsigned long long> masks;
+  for (std::string name, hex; in >> name >> hex;) masks[name] = std::stoull(hex, nullptr, 16);
+  ASSERT_EQ(masks.size(), 2u);
+  EXPECT_EQ(masks["SigBlk:"], 0u);
+  for (int sig : changed) EXPECT_EQ(masks["SigIgn:"] >> (sig - 1) & 1, 0u) << strsignal(sig);
 }
 
 TEST(Leaderboard, KeepsTheBestScorePerBoardOnlyWhenSignedIn) {

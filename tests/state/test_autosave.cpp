@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -306,17 +307,22 @@ class FillingDisk : public FileSystem {
 };
 
 // The game plays on and keeps the last save; the player is told once that saving fails, why,
-// and once that it works again, never a line a frame.
+// and once that it works again, never a line a frame. It works again when saves1.ini is written
+// and nothing fails, whatever failed first and whatever is mended first.
 TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
   struct Case {
     const char* name;
-    const char* folder;  // the file a folder stands in place of; none: the disk is full
+    // The files a folder stands in place of, in the order they break and are mended; none: the
+    // disk is full.
+    std::vector<const char*> folders;
     const char* failing, *reason;
   };
   const Case cases[] = {
-      {"saves1.ini is a folder", kSaveFile, kSaveFile, "Is a directory"},
-      {"saves1temp.ini is a folder", kTempSaveFile, kTempSaveFile, "Is a directory"},
-      {"the disk is full", nullptr, kTempSaveFile, "No space left on device"},
+      {"saves1.ini is a folder", {kSaveFile}, kSaveFile, "Is a directory"},
+      {"saves1temp.ini is a folder", {kTempSaveFile}, kTempSaveFile, "Is a directory"},
+      {"the disk is full", {}, kTempSaveFile, "No space left on device"},
+      {"saves1temp.ini, then saves1.ini", {kTempSaveFile, kSaveFile}, kTempSaveFile, "Is a directory"},
+      {"saves1.ini, then saves1temp.ini", {kSaveFile, kTempSaveFile}, kSaveFile, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -327,30 +333,50 @@ TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
     const std::string good = read_file(t.save_file(kSaveFile));
-    auto break_disk = [&](bool broken) {
-      if (!c.folder) {
+    // The n-th break of the case.
+    auto break_disk = [&](size_t n, bool broken) {
+      if (c.folders.empty()) {
         *full = broken;
         return;
       }
-      std::filesystem::remove(t.save_file(c.folder));
-      if (broken) std::filesystem::create_directory(t.save_file(c.folder));
+      std::filesystem::remove(t.save_file(c.folders[n]));
+      if (broken) std::filesystem::create_directory(t.save_file(c.folders[n]));
     };
-    break_disk(true);
-    Writes w = run_stamped(t, "main", 460);  // three copies' worth
-    EXPECT_TRUE(w.save.empty());
-    if (c.folder != kSaveFile) {
-      EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
-    }
     const std::string failing = "cannot save to " + t.save_file(c.failing) + ": " + c.reason;
-    EXPECT_EQ(said(t), std::vector<std::string>{failing});
-    // A direct save says nothing more: it fails alike, or works while the autosave still fails.
-    EXPECT_EQ(save(t.game()), c.folder == kTempSaveFile);
-    EXPECT_EQ(said(t), std::vector<std::string>{failing});
+    const size_t breaks = std::max<size_t>(c.folders.size(), 1);
+    for (size_t n = 0; n < breaks; ++n) {
+      break_disk(n, true);
+      Writes w = run_stamped(t, "main", 460);  // three copies' worth
+      EXPECT_TRUE(w.save.empty());
+      EXPECT_EQ(said(t), std::vector<std::string>{failing});
+      if (n > 0) continue;
+      const bool save_works = !c.folders.empty() && c.folders[0] != kSaveFile;
+      if (save_works) {
+        EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+      }
+      // A direct save says nothing more: it fails alike, or works while the autosave still fails.
+      EXPECT_EQ(save(t.game()), save_works);
+      EXPECT_EQ(said(t), std::vector<std::string>{failing});
+    }
 
-    break_disk(false);
-    w = run_stamped(t, "main", 300);
+    for (size_t n = 0; n + 1 < breaks; ++n) {
+      break_disk(n, false);
+      Writes w = run_stamped(t, "main", 300);
+      EXPECT_TRUE(w.save.empty());
+      EXPECT_EQ(said(t), std::vector<std::string>{failing});
+    }
+    break_disk(breaks - 1, false);
+    // The temporary file alone is not yet a save.
+    run_stamped(t, "main", 149);
+    EXPECT_EQ(said(t), std::vector<std::string>{failing});
+    Writes w = run_stamped(t, "main", 300);
     EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
     EXPECT_EQ(said(t), (std::vector<std::string>{failing, "saving works again"}));
+
+    // Failing again after that is told again.
+    break_disk(0, true);
+    run_stamped(t, "main", 460);
+    EXPECT_EQ(said(t), (std::vector<std::string>{failing, "saving works again", failing}));
   }
 }
 
@@ -377,6 +403,40 @@ TEST(Autosave, ALinkedSaveIsWrittenThroughItsLink) {
     EXPECT_EQ(stamp_of(read_file(target)), 150);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.path()), {}), 1);
   }
+}
+
+// A player who closed the terminal the game was started from: its stderr is a pipe with no
+// reader. Saving fails, the game says so, and plays on to the end of its run.
+TEST(Autosave, AStderrWithNoReaderDoesNotEndTheGame) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file(kTempSaveFile));
+  const std::string script = dir.file("to_battle.txt"), dump = dir.file("end.json");
+  write_file(script, "1 tap 20 600\n40 tap @menu_play\n");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // SIGPIPE as a shell would leave it, whatever the test runner does with it.
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) _exit(127);
+    ::close(fds[0]);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null < 0 || dup2(null, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
+    execl(FOGRIM_BINARY, FOGRIM_BINARY, "--headless", "--frames", "200", "--save-dir", dir.path().c_str(),
+          "--seed", "5", "--script", script.c_str(), "--dump", dump.c_str(), (char*)nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // It played on the battle screen, where the autosave failed.
+  EXPECT_NE(read_file(dump).find("\"screen\": \"main\""), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.file(kSaveFile)));
 }
 
 // ---- A process killed while it saves ------------------------------------------------------------

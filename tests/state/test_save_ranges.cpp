@@ -138,6 +138,42 @@ TEST(SaveRanges, HandEditedValuesLoadAsThePlayCouldHaveLeftThem) {
   }
 }
 
+// Time away takes countdowns below 0 and a save may be made then: each loads and saves back as it
+// stood, down to a floor no clock reaches. Past it, or not a number, it is damage.
+TEST(SaveRanges, CountdownsBelowZeroLoadAsTheyWereSaved) {
+  const GameState base = new_game_state();
+  struct Case {
+    const char *section, *key;
+    double GameState::*field;
+    double fallback;
+  };
+  const Case cases[] = {
+      {"VIP", "TIMER", &GameState::vip_timer, 0},
+      {"captimer", "cur", &GameState::capfountain_timer_cur, 0},
+      {"PET", "eggtimercur", &GameState::egg_timer_cur, 86400},
+      {"PET", "shoptimercur", &GameState::pet_shop_timer_cur, 86400},
+      {"SHELTER", "fishcur", &GameState::shelter_timer_fish_cur, 0},
+      {"SHELTER", "casinocur", &GameState::shelter_timer_casino_cur, 0},
+      {"SHELTER", "petcur", &GameState::shelter_timer_pet_cur, 0},
+      {"timer", "dailyscraps", &GameState::timer_daily_scraps_cur, 86400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    for (const std::string v : {"-4260.63", "-5.25", "-1e+12"}) {
+      const GameState once = load(edited_save(base, {{c.section, c.key, v}}));
+      EXPECT_EQ(once.*c.field, std::stod(v)) << v;
+      const std::string back = save_text(once);
+      const size_t section = back.find(std::string("[") + c.section + "]\n");
+      EXPECT_NE(back.find(std::string("\n") + c.key + "=\"" + v + "\"\n", section), std::string::npos) << v;
+    }
+    for (const char* v : {"nan", "inf", "-inf", "-1e13", "-1e308"}) {
+      EXPECT_EQ(load(edited_save(base, {{c.section, c.key, v}})).*c.field, c.fallback) << v;
+    }
+  }
+  // The free chest stops at 0 on every step, so one saved below 0 is ready at 0.
+  EXPECT_EQ(load(edited_save(base, {{"chest1", "timer", "-4260.63"}})).chest_1_timer_cur, 0);
+}
+
 TEST(SaveRanges, ArraysAndNodesLoadIntoTheirRanges) {
   const GameState base = new_game_state();
   const GameState g = load(edited_save(base, {{"skilltree", "lvl218", "1.7e308"},
