@@ -16,7 +16,7 @@ void catch_close_signals() {
   struct sigaction sa {};
   sa.sa_handler = on_close_signal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;
+  sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
 }
 

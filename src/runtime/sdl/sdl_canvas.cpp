@@ -30,11 +30,12 @@ SDL_Color sdl_colour(Colour c, double alpha) { return {c.r, c.g, c.b, byte_alpha
 
 // The PNG is made in memory and then written whole, so every write to the file and its close
 // are checked: SDL_image's own file writer lets a failed flush (a full disk) pass.
+std::string& png_bytes(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
 size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  png_bytes(rw).append(static_cast<const char*>(data), size * count);
   return count;
 }
-Sint64 string_size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 string_size(SDL_RWops* rw) { return static_cast<Sint64>(png_bytes(rw).size()); }
 Sint64 tell_only(SDL_RWops* rw, Sint64 offset, int whence) {
   return offset == 0 && whence != RW_SEEK_SET ? string_size(rw) : -1;
 }
