@@ -1,20 +1,23 @@
 // The fogrim executable: the game in a window, or headless for scripts and inspection.
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "game/closing.h"
 #include "game/runner.h"
 #include "game/save_folder.h"
 #include "game/screens.h"
+#include "runtime/close_signals.h"
 #include "runtime/sdl/sdl_app.h"
 #include "state/save_file.h"
 
@@ -36,6 +39,35 @@ std::string default_save_dir() {
   return fv::user_save_dir(std::getenv("XDG_DATA_HOME"), home);
 }
 
+// Every number a seed, 0 too: a run given one repeats.
+bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
+  std::uint64_t s;
+  if (!fv::read_whole(text, s)) return false;
+  seed = s;
+  return true;
+}
+
+// The script's text; false with the reason when it cannot be read (missing, a folder, no
+// permission, far larger than any script).
+bool read_script(const std::string& path, std::string& text, std::string& why) {
+  constexpr size_t kLargest = size_t{64} << 20;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return why = std::strerror(errno), false;
+  char buf[1 << 16];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || text.size() + static_cast<size_t>(n) > kLargest) {
+      why = std::strerror(n < 0 ? errno : EFBIG);
+      ::close(fd);
+      return false;
+    }
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,11 +84,12 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
+    bool fits = true;  // a number given whole, and one that fits
     if (a == "--headless") headless = true;
     else if (a == "--developer") opts.developer = true;
-    else if (a == "--frames" && value(v)) frames = std::atoi(v.c_str());
+    else if (a == "--frames" && value(v)) fits = fv::read_whole(v, frames) && frames >= 0;
     else if (a == "--save-dir" && value(v)) save_dir = v;
-    else if (a == "--seed" && value(v)) opts.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (a == "--seed" && value(v)) fits = read_seed(v, opts.seed);
     else if (a == "--clock" && value(v)) {
       // Local time in the zone TZ names; a trailing Z names UTC.
       const auto clock = fv::fake_clock_at(v);
@@ -73,6 +106,10 @@ int main(int argc, char** argv) {
       usage(stdout);
       return 0;
     } else {
+      usage(stderr);
+      return 2;
+    }
+    if (!fits) {
       usage(stderr);
       return 2;
     }
@@ -115,25 +152,27 @@ int main(int argc, char** argv) {
 
   std::vector<fv::ScriptEvent> script;
   if (!script_path.empty()) {
-    std::ifstream in(script_path);
-    if (!in) {
-      std::fprintf(stderr, "fogrim: cannot read %s\n", script_path.c_str());
-      return 2;
+    std::string text, err;
+    if (!read_script(script_path, text, err)) {
+      std::fprintf(stderr, "fogrim: cannot read %s: %s\n", script_path.c_str(), err.c_str());
+      return 1;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string err;
-    if (!fv::parse_script(ss.str(), script, err)) {
+    if (!fv::parse_script(text, script, err)) {
       std::fprintf(stderr, "fogrim: %s: %s\n", script_path.c_str(), err.c_str());
       return 2;
     }
   }
+  // From here a signal ends the run between two frames and closes the game as a window would.
+  fv::catch_close_signals();
   fv::Game game(opts);
   auto canvas = fv::sdl::make_offscreen_canvas(game.rt);
   fv::boot(game);
   if (game.rt.ended()) return 1;  // start-up refused the save and said why
   fv::Runner runner(game, canvas.get());
-  if (!runner.run(frames, script, shot, dump)) {
+  runner.stop_when(fv::close_signal_raised);
+  const bool written = runner.run(frames, script, shot, dump);
+  if (runner.stopped()) fv::save_on_close(game);
+  if (!written) {
     std::fprintf(stderr, "fogrim: %s\n", runner.error().c_str());
     return 1;
   }

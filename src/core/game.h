@@ -14,7 +14,7 @@ namespace fv {
 
 struct GameOptions {
   std::string save_dir = ".";
-  std::uint64_t seed = 0;           // 0: a random master seed
+  std::optional<std::uint64_t> seed;  // the master seed; none: a random one
   std::optional<double> clock_days;  // fake clock start (headless); none: the wall clock
   double clock_zone_seconds = 0;     // the fake clock's local lead on UTC; its stamp is the rest
   bool headless = true;

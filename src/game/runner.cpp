@@ -1,27 +1,26 @@
 #include "game/runner.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "runtime/clock.h"
+#include "runtime/out_file.h"
 
 namespace fv {
 
 namespace {
 
-bool to_int(const std::string& s, int& v) {
-  char* end = nullptr;
-  long n = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end || n < 0 || n > 100000000) return false;
-  v = static_cast<int>(n);
-  return true;
-}
+// Frames and key codes.
+bool to_int(std::string_view s, int& v) { return read_whole(s, v) && v >= 0 && v <= 100000000; }
 
-bool to_real(const std::string& s, double& v) {
-  std::istringstream in(s);
-  in.imbue(std::locale::classic());
-  in >> v;
-  return !in.fail() && in.eof();
+// A coordinate or a number of seconds: a plain decimal, one leading '+' allowed (`clock +S`); what
+// is not finite is no number the game can use.
+bool to_real(std::string_view s, double& v) {
+  if (s.size() > 1 && s[0] == '+' && s[1] != '+' && s[1] != '-') s.remove_prefix(1);
+  const char* end = s.data() + s.size();
+  auto [stop, err] = std::from_chars(s.data(), end, v);
+  return !s.empty() && err == std::errc{} && stop == end && std::isfinite(v);
 }
 
 int key_code(const std::string& name) {
@@ -30,6 +29,9 @@ int key_code(const std::string& name) {
   int v;
   return to_int(name, v) ? v : -1;
 }
+
+// The longest jump of `clock`: the whole span the clock holds, so no jump is past its end.
+constexpr double kLongestJumpSeconds = kClockLatestDays * 86400;
 
 // Where `tap @KIND` aims: the centre of the first visible entity of the kind.
 bool locate(const Game& g, const std::string& kind, double& x, double& y) {
@@ -78,23 +80,19 @@ bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::s
       error = "line " + std::to_string(n) + ": bad verb or arguments: " + v;
       return false;
     }
-    double d;
     if ((v == "press" || v == "release" || v == "move" || (v == "tap" && want == 2)) &&
-        (!to_real(e.args[0], d) || !to_real(e.args[1], d))) {
+        (!to_real(e.args[0], e.x) || !to_real(e.args[1], e.y))) {
       error = "line " + std::to_string(n) + ": coordinates must be numbers";
       return false;
     }
-    if ((v == "key" || v == "keyup") && key_code(e.args[0]) < 0) {
+    if ((v == "key" || v == "keyup") && (e.key = key_code(e.args[0])) < 0) {
       error = "line " + std::to_string(n) + ": unknown key " + e.args[0];
       return false;
     }
-    if (v == "clock") {
-      std::string s = e.args[0];
-      if (!s.empty() && s[0] == '+') s.erase(0, 1);
-      if (!to_real(s, d) || d < 0) {
-        error = "line " + std::to_string(n) + ": clock wants +SECONDS";
-        return false;
-      }
+    if (v == "clock" && (!to_real(e.args[0], e.seconds) || e.seconds < 0 || e.seconds > kLongestJumpSeconds)) {
+      error = "line " + std::to_string(n) + ": clock wants +SECONDS, at most " +
+              std::to_string(static_cast<long long>(kLongestJumpSeconds));
+      return false;
     }
     out.push_back(std::move(e));
   }
@@ -137,7 +135,7 @@ nlohmann::json dump_frame(const Game& game) {
   return j;
 }
 
-void Runner::before_frame(int f, std::span<const ScriptEvent* const> now) {
+void Runner::before_frame(std::int64_t f, std::span<const ScriptEvent* const> now) {
   Input& in = game_.rt.input();
   auto [due, rest] = later_.equal_range(f);
   for (auto it = due; it != rest; ++it) in.push(it->second);
@@ -146,34 +144,26 @@ void Runner::before_frame(int f, std::span<const ScriptEvent* const> now) {
     const ScriptEvent& e = *ep;
     const auto& a = e.args;
     if (e.verb == "press" || e.verb == "release" || e.verb == "move") {
-      double x = std::stod(a[0]), y = std::stod(a[1]);
-      if (e.verb == "press") in.press(x, y);
-      else if (e.verb == "release") in.release(x, y);
-      else in.move(x, y);
+      if (e.verb == "press") in.press(e.x, e.y);
+      else if (e.verb == "release") in.release(e.x, e.y);
+      else in.move(e.x, e.y);
     } else if (e.verb == "tap") {
-      double x = 0, y = 0;
-      if (a.size() == 1) {
-        if (!locate(game_, a[0].substr(1), x, y)) continue;  // nothing to tap
-      } else {
-        x = std::stod(a[0]), y = std::stod(a[1]);
-      }
+      double x = e.x, y = e.y;
+      if (a.size() == 1 && !locate(game_, a[0].substr(1), x, y)) continue;  // nothing to tap
       in.press(x, y);
       later_.emplace(f + 1, InputEvent{InputEvent::Type::release, x, y, 0});
     } else if (e.verb == "key") {
-      int k = key_code(a[0]);
-      in.key_down(k);
-      later_.emplace(f + 1, InputEvent{InputEvent::Type::key_up, 0, 0, k});
+      in.key_down(e.key);
+      later_.emplace(f + 1, InputEvent{InputEvent::Type::key_up, 0, 0, e.key});
     } else if (e.verb == "keyup") {
-      int k = key_code(a[0]);
-      in.key_down(k);
-      in.key_up(k);
+      in.key_down(e.key);
+      in.key_up(e.key);
     } else if (e.verb == "screen") {
       // A plain switch at the end of the frame, as the game's own screen changes are; screens
       // that only other, later screens open (the party screen) are reached this way.
       game_.rt.goto_screen(a[0]);
     } else if (e.verb == "clock") {
-      std::string s = a[0][0] == '+' ? a[0].substr(1) : a[0];
-      if (auto* fake = dynamic_cast<FakeClock*>(&game_.rt.clock())) fake->advance_seconds(std::stod(s));
+      if (auto* fake = dynamic_cast<FakeClock*>(&game_.rt.clock())) fake->advance_seconds(e.seconds);
     }
   }
 }
@@ -203,9 +193,7 @@ bool Runner::write_shot(const std::string& path) {
 }
 
 bool Runner::write_dump(const std::string& path) {
-  std::ofstream out(path, std::ios::trunc);
-  out << dump_frame(game_).dump(1) << '\n';
-  if (!out) {
+  if (!write_out_file(path, dump_frame(game_).dump(1) + '\n')) {
     error_ = "could not write " + path;
     return false;
   }
@@ -222,7 +210,13 @@ bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::
                    [](const ScriptEvent* a, const ScriptEvent* b) { return a->frame < b->frame; });
   size_t next = 0;
   bool ok = true, quit = false;
-  for (int f = 1; f <= frames && !quit && !game_.rt.ended(); ++f) {
+  stopped_ = false;
+  // A wide count, so the last of INT_MAX frames steps past it safely.
+  for (std::int64_t f = 1; f <= frames && !quit && !game_.rt.ended(); ++f) {
+    if (stop_ && stop_()) {
+      stopped_ = true;
+      break;
+    }
     while (next < order.size() && order[next]->frame < f) ++next;  // frame 0 never runs
     size_t end = next;
     while (end < order.size() && order[end]->frame == f) ++end;

@@ -1,8 +1,13 @@
 #pragma once
 // The headless runner: frames, scripted input, screenshots and JSON dumps.
+#include <charconv>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,11 +16,24 @@
 
 namespace fv {
 
+// A whole number as the command line and the scripts write one: its digits (and a minus, where
+// the type has one), nothing around them; false when it is no such number or does not fit.
+template <class T>
+bool read_whole(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [stop, err] = std::from_chars(text.data(), end, out);
+  return !text.empty() && err == std::errc{} && stop == end;
+}
+
 struct ScriptEvent {
   int frame = 0;
   std::string verb;               // press release move tap key keyup clock screen shot dump quit
   std::vector<std::string> args;  // as written
   int line = 0;
+  // The numbers of the arguments, read once by the parser and always finite.
+  double x = 0, y = 0;  // press release move, tap X Y
+  int key = 0;          // key keyup
+  double seconds = 0;   // clock: 0 up to what the clock holds
 };
 
 // One event a line, `FRAME VERB ARGS`; `#` starts a comment. False with a message on error.
@@ -28,16 +46,20 @@ class Runner {
  public:
   // `canvas` renders screenshots; may be null (shots then fail).
   Runner(Game& game, Canvas* canvas) : game_(game), canvas_(canvas) {}
-  // Runs up to `frames` frames (the script's quit or the game's end stop it earlier); writes
-  // `shot` and `dump` after the last frame when they are not empty. False when a file could not
-  // be written.
+  // Runs up to `frames` frames (the script's quit, the game's end or `stop_when` stop it
+  // earlier); writes `shot` and `dump` after the last frame when they are not empty. False when
+  // a file could not be written.
   bool run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot = {},
            const std::string& dump = {});
   std::string error() const { return error_; }
+  // Asked between frames; true ends the run there (a close signal came).
+  void stop_when(std::function<bool()> asked) { stop_ = std::move(asked); }
+  // Whether the last run ended because `stop_when` said so.
+  bool stopped() const { return stopped_; }
 
  private:
   // `now`: the script's events of frame f, in file order.
-  void before_frame(int f, std::span<const ScriptEvent* const> now);
+  void before_frame(std::int64_t f, std::span<const ScriptEvent* const> now);
   bool after_frame(std::span<const ScriptEvent* const> now, bool& quit);
   bool write_shot(const std::string& path);
   bool write_dump(const std::string& path);
@@ -45,9 +67,11 @@ class Runner {
   Game& game_;
   Canvas* canvas_;
   std::string error_;
+  std::function<bool()> stop_;
+  bool stopped_ = false;
   // Releases and key-ups that a tap or key scheduled for the next frame, by frame and then in
   // the order they were scheduled.
-  std::multimap<int, InputEvent> later_;
+  std::multimap<std::int64_t, InputEvent> later_;
 };
 
 }  // namespace fv

@@ -3,6 +3,7 @@
 // local day of the week (0 = Sunday). Beside it the stamp: seconds since the same epoch counted
 // in UTC, so time measured between two launches does not move with the time zone or with
 // summer time.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -48,9 +49,13 @@ class FakeClock : public Clock {
   double zone_seconds() const { return zone_seconds_; }
   double now_days() const override { return days_; }
   double stamp_seconds() const override { return days_ * 86400.0 - zone_seconds_; }
-  void on_frame() override { days_ += 1.0 / 30.0 / 86400.0; }
+  // Both stop at the latest moment, however far or often they move the clock; a move that is no
+  // number leaves it where it is.
+  void on_frame() override { days_ = std::fmin(days_ + 1.0 / 30.0 / 86400.0, kClockLatestDays); }
   void set_days(double d) { days_ = d; }
-  void advance_seconds(double s) { days_ += s / 86400.0; }
+  void advance_seconds(double s) {
+    if (!std::isnan(s)) days_ = std::fmin(days_ + s / 86400.0, kClockLatestDays);
+  }
 
  private:
   double days_;

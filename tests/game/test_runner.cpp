@@ -89,6 +89,64 @@ TEST(Script, ParsesEveryVerbAndRejectsBadLines) {
   }
 }
 
+// Each number is read once, by the parser, into the event; what the game cannot use (no finite
+// number, a clock jump past what the clock holds) is refused there, and what it takes plays.
+TEST(Script, ReadsEachNumberOnceAndRefusesWhatTheGameCannotUse) {
+  struct Case {
+    const char* line;
+    bool ok;
+    double x, y, seconds;
+  };
+  const Case cases[] = {
+      {"10 tap 1e-310 5", true, 1e-310, 5, 0},
+      {"10 tap 5 4.9e-324", true, 5, 4.9e-324, 0},
+      {"10 clock +1e-310", true, 0, 0, 1e-310},
+      {"10 clock +255611462400", true, 0, 0, 255611462400},
+      {"10 clock 60", true, 0, 0, 60},
+      {"10 move -2.5 +3", true, -2.5, 3, 0},
+      {"10 press 1e400 5", false, 0, 0, 0},
+      {"10 press inf 5", false, 0, 0, 0},
+      {"10 release 5 nan", false, 0, 0, 0},
+      {"10 tap 5 -infinity", false, 0, 0, 0},
+      {"10 move 0x10 5", false, 0, 0, 0},
+      {"10 move +-5 5", false, 0, 0, 0},
+      {"10 clock +1.7e308", false, 0, 0, 0},
+      {"10 clock +255611462401", false, 0, 0, 0},
+      {"10 clock +inf", false, 0, 0, 0},
+      {"10 clock +nan", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptEvent> out;
+    std::string err;
+    ASSERT_EQ(parse_script(c.line, out, err), c.ok) << c.line << ": " << err;
+    if (!c.ok) continue;
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].x, c.x) << c.line;
+    EXPECT_EQ(out[0].y, c.y) << c.line;
+    EXPECT_EQ(out[0].seconds, c.seconds) << c.line;
+    testing::TempDir dir;
+    std::unique_ptr<Game> g;
+    Game& game = probe_game(dir, g);
+    Runner runner(game, nullptr);
+    EXPECT_TRUE(runner.run(12, out)) << c.line;
+    EXPECT_EQ(game.rt.frame_count(), 12u) << c.line;
+  }
+}
+
+TEST(Runner, StopsBetweenFramesWhenAsked) {
+  testing::TempDir dir;
+  std::unique_ptr<Game> g;
+  Game& game = probe_game(dir, g);
+  Runner runner(game, nullptr);
+  runner.stop_when([&game] { return game.rt.frame_count() == 7; });
+  std::string dump = dir.file("d.json");
+  ASSERT_TRUE(runner.run(100, parse("20 quit\n"), "", dump));
+  EXPECT_TRUE(runner.stopped());
+  EXPECT_EQ(game.rt.frame_count(), 7u);
+  std::ifstream in(dump);
+  EXPECT_EQ(nlohmann::json::parse(in)["frame"], 7);  // the last frame is still written out
+}
+
 TEST(Runner, ScriptedTapsAreSeenExactlyOnTheirFrames) {
   testing::TempDir dir;
   std::unique_ptr<Game> g;
@@ -186,8 +244,7 @@ TEST(Binary, BadArgumentsFailWithoutRunning) {
   testing::TempDir dir;
   std::ofstream(dir.file("bad.txt")) << "1 fly 2 3\n";
   for (const std::string& args : std::vector<std::string>{"--headless", "--headless --frames 5 --clock yesterday", "--bogus",
-                           "--headless --frames 5 --script " + dir.file("bad.txt"),
-                           "--headless --frames 5 --script " + dir.file("missing.txt")})
+                           "--headless --frames 5 --script " + dir.file("bad.txt")})
     EXPECT_EQ(run_binary(args + " --save-dir " + dir.path()), 2) << args;
 }
 

@@ -1,12 +1,10 @@
 #include "runtime/sdl/sdl_app.h"
 
-#include <signal.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/close_signals.h"
 #include "runtime/sdl/audio_out.h"
 #include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_canvas.h"
@@ -14,22 +12,11 @@
 
 namespace fv::sdl {
 
-namespace {
-volatile std::sig_atomic_t close_signal = 0;
-void on_close_signal(int) { close_signal = 1; }
-}  // namespace
-
 void catch_close_signals() {
-  struct sigaction sa {};
-  sa.sa_handler = on_close_signal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+  fv::catch_close_signals();
   // SDL would put its own over SIGINT and SIGTERM when it starts; ours stand.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
-
-bool close_signal_raised() { return close_signal != 0; }
 
 int run_window(Runtime& rt, const std::function<void()>& on_close) {
   catch_close_signals();

@@ -11,10 +11,9 @@ namespace fv::sdl {
 // the game ends or the window closes; the exit status. The window's close button and SIGTERM,
 // SIGINT and SIGHUP close it: `on_close` runs, and the status is 0.
 int run_window(Runtime& rt, const std::function<void()>& on_close = {});
-// SIGTERM, SIGINT and SIGHUP from now on only raise a flag, which the window loop takes as the
-// window's close. For the whole process; run_window installs it too.
+// The close signals caught (runtime/close_signals), and SDL kept from putting its own catch over
+// them; the window loop takes the flag as the window's close. run_window installs it too.
 void catch_close_signals();
-bool close_signal_raised();
 // Whether a window can be seen: false when SDL would fall back to its off-screen or dummy video
 // driver, unless the user chose the driver (SDL_VIDEODRIVER).
 bool display_available();

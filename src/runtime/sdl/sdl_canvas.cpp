@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "runtime/out_file.h"
 
 namespace fv::sdl {
 
@@ -24,6 +27,23 @@ Uint8 byte_alpha(double a) {
 }
 
 SDL_Color sdl_colour(Colour c, double alpha) { return {c.r, c.g, c.b, byte_alpha(alpha)}; }
+
+// The PNG is made in memory and then written whole, so every write to the file and its close
+// are checked: SDL_image's own file writer lets a failed flush (a full disk) pass.
+std::string& png_bytes(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
+size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  png_bytes(rw).append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 string_size(SDL_RWops* rw) { return static_cast<Sint64>(png_bytes(rw).size()); }
+Sint64 tell_only(SDL_RWops* rw, Sint64 offset, int whence) {
+  return offset == 0 && whence != RW_SEEK_SET ? string_size(rw) : -1;
+}
+size_t read_nothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int close_string_rw(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
 
 double align_factor(HAlign h) { return h == HAlign::left ? 0 : h == HAlign::center ? 0.5 : 1; }
 double align_factor(VAlign v) { return v == VAlign::top ? 0 : v == VAlign::middle ? 0.5 : 1; }
@@ -556,7 +576,17 @@ void OffscreenCanvas::render(const FrameRecord& frame) {
 }
 
 bool OffscreenCanvas::save_png(const std::string& path) {
-  return IMG_SavePNG(surface_, path.c_str()) == 0;
+  std::string png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->size = string_size;
+  rw->seek = tell_only;
+  rw->read = read_nothing;
+  rw->write = append_to_string;
+  rw->close = close_string_rw;
+  rw->hidden.unknown.data1 = &png;
+  const bool made = IMG_SavePNG_RW(surface_, rw, 1) == 0;  // closes `rw`
+  return made && write_out_file(path, png);
 }
 
 Colour OffscreenCanvas::pixel(int x, int y) const {

@@ -1,5 +1,6 @@
 #include "runtime/sdl/window.h"
 
+#include "runtime/close_signals.h"
 #include "runtime/sdl/audio_out.h"
 #include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_app.h"
