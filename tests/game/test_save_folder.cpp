@@ -353,6 +353,18 @@ TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
       EXPECT_EQ(slurp(dir.file("out.txt")), "fogrim: " + line + "\n");
       EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(size));
     }
+  // One that grew past the bound after that check: start-up reads none of it and keeps no copy.
+  TempDir dir;
+  std::ofstream(dir.file(kSaveFile)) << kSomeSave;
+  ASSERT_EQ(::truncate(dir.file(kSaveFile).c_str(), static_cast<off_t>(kMaxReadBytes + 1)), 0);
+  testing::TestGameOptions o;
+  o.save_dir = dir.path();
+  testing::TestGame game(o);
+  EXPECT_TRUE(game.rt().ended());
+  ASSERT_EQ(game.rt().notices().said().size(), 1u);
+  EXPECT_EQ(game.rt().notices().said()[0],
+            "cannot read the save " + dir.file(kSaveFile) + ": File too large; the game stops and leaves it as it is");
+  EXPECT_EQ(names_in(dir.path()), std::set<std::string>{kSaveFile});
 }
 
 // What writers killed mid-write left in the folders the game writes goes at the next start,
