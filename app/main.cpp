@@ -126,15 +126,10 @@ int main(int argc, char** argv) {
   // A game that cannot save is not played: say why before the first frame.
   const bool per_user = save_dir.empty() && !headless;
   if (save_dir.empty()) save_dir = headless ? "." : default_save_dir();
-  if (std::string why; !fv::prepare_save_dir(save_dir, per_user ? 0700 : 0755, why)) {
-    std::fprintf(stderr, "fogrim: nothing can be saved: %s\n", why.c_str());
-    return 1;
-  }
-  // One game at a time in a folder, held while this process lives; and a save that cannot be
-  // read is not played over, for the game's first save would replace it with a new game.
+  // One game at a time on a save, and a save that cannot be read, or written where its links
+  // lead, is not played: the folder is held while this process lives.
   fv::SaveFolderLock folder_lock;
-  if (std::string why; !folder_lock.take(save_dir, why) ||
-                       !fv::save_readable(save_dir + "/" + fv::kSaveFile, why)) {
+  if (std::string why; !fv::open_save_folder(save_dir, per_user ? 0700 : 0755, folder_lock, why)) {
     std::fprintf(stderr, "fogrim: %s\n", why.c_str());
     return 1;
   }

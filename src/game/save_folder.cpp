@@ -1,5 +1,6 @@
 #include "game/save_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +8,10 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "runtime/files.h"
+#include "runtime/leaderboard.h"
+#include "state/save_file.h"
 
 namespace fv {
 
@@ -30,6 +35,35 @@ bool fail(std::string& error, const std::string& what, const std::string& path, 
 bool fail(std::string& error, const std::string& what, const std::string& path, int err) {
   return fail(error, what, path, std::strerror(err));
 }
+
+// A file the game reads whole, refused past the bound before any of it is read.
+bool within_bound(const std::string& what, const std::string& path, const struct stat& st, std::string& error) {
+  if (!S_ISREG(st.st_mode) || st.st_size <= kMaxReadBytes) return true;
+  error = what + " " + printable(path) + " is too large (" + std::to_string(st.st_size) + " bytes; at most " +
+          std::to_string(kMaxReadBytes) + ")";
+  return false;
+}
+
+// The same of a file that may be absent or unreadable: what cannot be looked at is no bigger.
+bool within_bound(const std::string& what, const std::string& path, std::string& error) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 || within_bound(what, path, st, error);
+}
+
+// Whether the file at `path`, through its links, can be written where it stands: by a sibling
+// renamed over it (`by_sibling`, the save's own writer), else in place.
+bool writable_end(const std::string& path, bool by_sibling, std::string& error) {
+  std::string target, folder;
+  if (int err = follow_links(path, target)) return fail(error, "cannot write", path, err);
+  struct stat st {};
+  const bool stands = ::lstat(target.c_str(), &st) == 0;
+  if (stands && !S_ISREG(st.st_mode)) return fail(error, "cannot write", target, "it is no regular file");
+  if (stands && !by_sibling) return ::access(target.c_str(), W_OK) == 0 || fail(error, "cannot write", target, errno);
+  parent_dir(target, folder);
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 || fail(error, "cannot write in", folder, errno);
+}
+
+bool no_locks_here(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == EINVAL; }
 
 // Whether the open file gives its first byte: the error number of a failed read, or 0. Start-up
 // reads it whole after this, and stops the game before its first frame if the rest fails.
@@ -82,8 +116,10 @@ bool save_readable(const std::string& path, std::string& error) {
   int err = ::fstat(fd, &st) != 0 ? errno : 0;
   const bool regular = err == 0 && S_ISREG(st.st_mode);
   if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+  else if (regular && !within_bound("the save", path, st, error)) err = -1;
   else if (regular) err = read_first(fd);
   ::close(fd);
+  if (err == -1) return false;
   if (err != 0) return fail(error, kWhat, path, err);
   return regular || fail(error, kWhat, path, "it is no regular file");
 }
@@ -91,28 +127,89 @@ bool save_readable(const std::string& path, std::string& error) {
 SaveFolderLock::~SaveFolderLock() { release(); }
 
 void SaveFolderLock::release() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
-  fd_ = -1;
+  for (const Held& h : held_) ::close(h.fd);  // closing lets go of the lock
+  held_.clear();
 }
 
-bool SaveFolderLock::take(const std::string& dir, std::string& error) {
+bool SaveFolderLock::take(const std::string& dir, std::string& error, std::initializer_list<const char*> files) {
   release();
-  // The folder itself is locked, so no lock file stands among the saves. The lock belongs to
-  // this open file description: a second open, in this process or another, is refused.
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;  // a folder that cannot be opened cannot be held either
-  int r;
-  while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  bool ok = hold(dir, error);
+  std::string target, folder;
+  for (const char* name : files) {
+    // The writers follow the same chain. One that loops, or ends where no folder stands, holds
+    // nothing; the checks of the save that follow say why it cannot be played.
+    if (!ok || follow_links(dir + "/" + name, target) != 0) continue;
+    parent_dir(target, folder);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ok = hold(folder, error);
   }
-  if (r == 0) {
-    fd_ = fd;
+  if (!ok) release();
+  return ok;
+}
+
+bool SaveFolderLock::hold(const std::string& folder, std::string& error) {
+  // The folder itself is locked, so no lock file stands among the saves. The lock belongs to
+  // this open file description: a second open, in this process or another, is refused; so a
+  // folder reached twice is held once.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return fail(error, "cannot hold", folder, errno);
+  struct stat st {};
+  int err = ::fstat(fd, &st) != 0 ? errno : 0;
+  for (const Held& h : held_)
+    if (err == 0 && h.dev == st.st_dev && h.ino == st.st_ino) {
+      ::close(fd);
+      return true;
+    }
+  while (err == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) err = errno;
+  if (err == 0) {
+    held_.push_back({fd, st.st_dev, st.st_ino});
     return true;
   }
-  const int err = errno;
   ::close(fd);
-  if (err != EWOULDBLOCK) return true;  // no locks on this file system: played on unheld
-  error = "another game is running on " + printable(dir);
+  if (no_locks_here(err)) return true;  // played on unheld
+  if (err != EWOULDBLOCK) return fail(error, "cannot hold", folder, err);
+  error = "another game is running on " + printable(folder);
   return false;
+}
+
+void SaveFolderLock::sweep_partial_files() const {
+  for (const Held& h : held_) {
+    // A description of its own: reading the folder moves its offset.
+    const int fd = ::openat(h.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!d) {
+      if (fd >= 0) ::close(fd);
+      continue;
+    }
+    while (const dirent* e = ::readdir(d)) {
+      struct stat st {};
+      // Never through a link: only the writer's own leftovers go.
+      if (partial_name(e->d_name) && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(st.st_mode))
+        ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(d);
+  }
+}
+
+bool open_save_folder(const std::string& dir, mode_t mode, SaveFolderLock& lock, std::string& error) {
+  auto unsaved = [&error] {
+    error.insert(0, "nothing can be saved: ");
+    return false;
+  };
+  if (!prepare_save_dir(dir, mode, error)) return unsaved();
+  // One game at a time on a save, held while this process lives; a save that cannot be read is
+  // not played over, for the game's first save would replace it with a new game.
+  const std::string save = dir + "/" + kSaveFile, temp = dir + "/" + kTempSaveFile;
+  if (!lock.take(dir, error, {kSaveFile, kTempSaveFile}) || !save_readable(save, error) ||
+      !within_bound("the save", temp, error) ||
+      !within_bound("the leaderboard file", dir + "/" + kLeaderboardFile, error))
+    return false;
+  // The autosave writes the temporary file in place, and the save by a sibling renamed over it.
+  if (!writable_end(save, true, error) || !writable_end(temp, false, error)) return unsaved();
+  lock.sweep_partial_files();
+  return true;
 }
 
 }  // namespace fv

@@ -4,7 +4,9 @@
 // One game at a time plays in a folder, and a save it cannot read is never played over.
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace fv {
 
@@ -18,7 +20,7 @@ bool prepare_save_dir(const std::string& dir, mode_t mode, std::string& error);
 
 // True when nothing stands at `path` (a new game) or a file there can be read. False with the
 // reason in `error`, one line, when something stands there that cannot be read: a game started
-// over it would write a new game over the save.
+// over it would write a new game over the save. A file past kMaxReadBytes is refused unread.
 bool save_readable(const std::string& path, std::string& error);
 
 // Holds a save folder for one game: a second game on the same folder is refused. The system lets
@@ -30,13 +32,30 @@ class SaveFolderLock {
   SaveFolderLock(const SaveFolderLock&) = delete;
   SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
-  // False with the reason in `error`, one line, when another game holds `dir`. A file system
-  // that keeps no locks is played on unheld rather than refused.
-  bool take(const std::string& dir, std::string& error);
+  // Holds `dir`, and the folder that the chain of links at each of `files` (names in `dir`) ends
+  // in, however it is spelled: a game on another folder whose save leads to the same file is
+  // refused too. False with the reason in `error`, one line, when another game holds one of them
+  // or one cannot be opened to be held. A file system that keeps no locks is played on unheld.
+  bool take(const std::string& dir, std::string& error, std::initializer_list<const char*> files = {});
   void release();
+  // Removes, from each folder held, what writers killed mid-write left there: regular files of
+  // the writer's own sibling name, nothing else.
+  void sweep_partial_files() const;
 
  private:
-  int fd_ = -1;
+  bool hold(const std::string& folder, std::string& error);
+  struct Held {
+    int fd;
+    dev_t dev;
+    ino_t ino;
+  };
+  std::vector<Held> held_;
 };
+
+// Everything the game must be able to do with `dir` before its first frame: the folder made
+// (`mode`) and writable, held in `lock`, the save readable, the files it reads within their
+// bound, and the files behind the save's links writable where they stand. Then the partial
+// files of killed writers are swept. False with the line to say in `error`.
+bool open_save_folder(const std::string& dir, mode_t mode, SaveFolderLock& lock, std::string& error);
 
 }  // namespace fv

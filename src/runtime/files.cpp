@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,32 +21,34 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
   return out;
 }
 
+bool FileSystem::fail_read(int err, std::string& out) const {
+  out.clear();
+  read_error_.assign(std::strerror(err));
+  return false;
+}
+
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
   out.clear();
+  read_error_.clear();
   // Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  // A directory or a device is no file to load.
+  if (fd < 0) return fail_read(errno, out);
+  // A directory or a device is no file to load, nor is one past the bound.
   struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  out.reserve(static_cast<size_t>(st.st_size));
+  int err = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : st.st_size > kMaxReadBytes ? EFBIG : 0;
+  if (err == 0) out.reserve(static_cast<size_t>(st.st_size));
   char buf[64 * 1024];
-  for (;;) {
+  while (err == 0) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      out.clear();
-      return false;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
+    if (n < 0) err = errno;
+    if (n <= 0) break;
+    // A file that grows while it is read is cut off at the bound, never followed.
+    if (out.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxReadBytes)) err = EFBIG;
+    else out.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
-  return true;
+  return err == 0 || fail_read(err, out);
 }
 
 bool FileSystem::exists(const std::string& path) const {
@@ -78,8 +81,6 @@ bool FileSystem::write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-namespace {
-
 void parent_dir(const std::string& path, std::string& dir) {
   auto slash = path.find_last_of('/');
   if (slash == std::string::npos) dir.assign(".");
@@ -87,9 +88,6 @@ void parent_dir(const std::string& path, std::string& dir) {
   else dir.assign(path, 0, slash);
 }
 
-// The file a write of `path` reaches: the end of its chain of links, relative links read from
-// the folder of the link that holds them. A link to nowhere names the file to make. 0, or the
-// errno of a chain that loops or cannot be read.
 int follow_links(const std::string& path, std::string& target) {
   target.assign(path);
   thread_local std::string dir;
@@ -113,6 +111,8 @@ int follow_links(const std::string& path, std::string& target) {
   return ELOOP;
 }
 
+namespace {
+
 // Different in every write, across processes too: two games saving into one folder must never
 // share a sibling. The system's entropy, mixed with the process and a count in case it is short.
 std::uint64_t sibling_bits() {
@@ -126,14 +126,16 @@ std::uint64_t sibling_bits() {
   return z ^ (z >> 31);
 }
 
-// Makes a new file "<target>.XXXXXX" beside the target, named by `tmp`; its descriptor, or -1
-// with errno set.
+constexpr std::string_view kSuffixChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Makes a new file "<target>.fogrim-partial-XXXXXX" beside the target, named by `tmp`; its
+// descriptor, or -1 with errno set.
 int open_sibling(const std::string& target, std::string& tmp, mode_t mode) {
-  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tmp.assign(target).push_back('.');
+    tmp.assign(target).append(kPartialMark);
     std::uint64_t bits = sibling_bits();
-    for (int i = 0; i < 6; ++i, bits /= 62) tmp.push_back(kChars[bits % 62]);
+    for (int i = 0; i < kPartialSuffix; ++i, bits /= kSuffixChars.size())
+      tmp.push_back(kSuffixChars[bits % kSuffixChars.size()]);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -141,6 +143,12 @@ int open_sibling(const std::string& target, std::string& tmp, mode_t mode) {
   return -1;
 }
 }  // namespace
+
+bool partial_name(std::string_view name) {
+  const size_t mark = name.size() - std::min(name.size(), kPartialMark.size() + kPartialSuffix);
+  if (mark == 0 || name.substr(mark, kPartialMark.size()) != kPartialMark) return false;
+  return name.find_first_not_of(kSuffixChars, mark + kPartialMark.size()) == std::string_view::npos;
+}
 
 bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, Flush flush) {
   error_.clear();

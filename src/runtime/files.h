@@ -10,6 +10,24 @@
 
 namespace fv {
 
+// No file the game reads is near this; a real save is some 12 KB. Past it a file is refused
+// unread, so a huge or endless one can neither exhaust memory nor be copied.
+inline constexpr long long kMaxReadBytes = 64LL * 1024 * 1024;
+
+// A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
+// killed writer leaves behind can be found and swept (`partial_name`).
+inline constexpr std::string_view kPartialMark = ".fogrim-partial-";
+inline constexpr int kPartialSuffix = 6;
+// Whether a file name is of exactly that shape, with a target name before the mark.
+bool partial_name(std::string_view name);
+
+// The file a write of `path` reaches: the end of its chain of links, relative links read from
+// the folder of the link that holds them. A link to nowhere names the file to make. 0, or the
+// errno of a chain that loops or cannot be read.
+int follow_links(const std::string& path, std::string& target);
+// The folder a path stands in, "." for a bare name.
+void parent_dir(const std::string& path, std::string& dir);
+
 enum class Flush { to_disk, none };
 
 class FileSystem {
@@ -18,7 +36,8 @@ class FileSystem {
   // The whole file, or nothing when it cannot be read.
   std::optional<std::string> read(const std::string& path) const;
   // The whole file into `out`, whose room is reused; false (and `out` empty) when it cannot be
-  // read. A test overrides it to play a failing disk.
+  // read, or holds more than kMaxReadBytes (then or while it is read). A test overrides it to
+  // play a failing disk.
   virtual bool read_into(const std::string& path, std::string& out) const;
   // False when the file could not be written; the old file then stays as it was.
   virtual bool write_atomic(const std::string& path, std::string_view bytes, Flush flush = Flush::to_disk);
@@ -30,6 +49,8 @@ class FileSystem {
   // Why the last write failed ("No space left on device"); empty after one that worked. A write
   // overridden without reaching these leaves it as it was.
   const std::string& last_error() const { return error_; }
+  // Why the last read_into failed ("File too large"); empty after one that worked.
+  const std::string& last_read_error() const { return read_error_; }
 
  protected:
   // The system calls under both writes; a test overrides them to play a full or failing disk.
@@ -41,7 +62,9 @@ class FileSystem {
   // Notes why the write failed, an errno value or a text; always false.
   bool fail(int err);
   bool fail(const char* why);
+  bool fail_read(int err, std::string& out) const;
   std::string error_;
+  mutable std::string read_error_;
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

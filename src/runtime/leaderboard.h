@@ -9,6 +9,9 @@
 
 namespace fv {
 
+// The boards' file beside the save.
+inline constexpr const char* kLeaderboardFile = "leaderboards.ini";
+
 class Leaderboard {
  public:
   Leaderboard(FileSystem& fs, std::string path);

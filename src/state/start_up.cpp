@@ -76,7 +76,10 @@ bool read_save_file(RecordHost& game, IniFile& ini) {
   std::string text;
   if (!rt.files().read_into(path, text)) {
     if (!stands_at(rt.files(), path)) return true;
-    rt.notices().say("cannot read the save " + path + "; the game stops and leaves it as it is");
+    // One past the size bound is neither read nor kept aside: it stays as it is.
+    const std::string& why = rt.files().last_read_error();
+    rt.notices().say("cannot read the save " + path + (why.empty() ? "" : ": " + why) +
+                     "; the game stops and leaves it as it is");
     return false;
   }
   ini.parse(text);

@@ -1,6 +1,7 @@
 // The save folder: the per-user folder and a nested --save-dir are made level by level and the
 // game saves there; a folder that cannot be made stops the game in one line before its first frame.
-// So do a save that cannot be read and a folder another game plays in.
+// So do a save that cannot be read or is too large, a folder another game plays in or a save
+// that leads there, and a save that leads where the player cannot write.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "game/save_folder.h"
+#include "runtime/files.h"
+#include "runtime/leaderboard.h"
 #include "state/save_file.h"
 #include "support/headless_run.h"
 #include "support/test_game.h"
@@ -27,6 +30,7 @@ namespace fv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::hand_to_player;
 using testing::run_in;
 using testing::TempDir;
 
@@ -52,12 +56,15 @@ std::set<std::string> names_in(const std::string& dir) {
   return out;
 }
 
-// A headless run saving in `save_dir` (under `dir`), what it printed in out.txt there.
-int headless_in(const TempDir& dir, const std::string& save_dir) {
-  return run_in(dir.path(), {"--headless", "--frames", "200", "--seed", "1", "--clock", "2026-12-22T10:00:00",
-                             "--save-dir", save_dir, "--dump", "last.json"},
-                "out.txt");
+// A headless run saving in `save_dir` (under `dir`), what it printed in out.txt there; with
+// `as_player`, by an account without root's privilege (see hand_to_player).
+int headless_in(const TempDir& dir, const std::string& save_dir, bool as_player = false) {
+  const std::vector<std::string> args{"--headless", "--frames", "200", "--seed", "1", "--clock",
+                                      "2026-12-22T10:00:00", "--save-dir", save_dir, "--dump", "last.json"};
+  return as_player ? testing::run_as_player_in(dir.path(), args, "out.txt") : run_in(dir.path(), args, "out.txt");
 }
+
+constexpr const char* kSomeSave = "[global]\nstage=\"40\"\n";
 
 // The window of the same, under a virtual X server; stopped after a while if it plays.
 int window_in(const TempDir& dir, const std::string& save_dir) {
@@ -180,14 +187,15 @@ TEST(SaveFolder, ASaveThatCannotBeReadIsRefusedInOneLineAndLeftAsItIs) {
   }
 }
 
-// Root reads a file of mode 000, so only another account sees this refusal.
+// Root reads a file of mode 000, so the game runs as another account.
 TEST(SaveFolder, ASaveThePlayerMayNotReadIsRefusedAndLeftAsItIs) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   TempDir dir;
   fs::create_directory(dir.file("s"));
+  hand_to_player(dir.path());
   std::ofstream(dir.file("s/saves1.ini")) << "[global]\nstage=\"40\"\n";
   ASSERT_EQ(::chmod(dir.file("s/saves1.ini").c_str(), 0), 0);
-  expect_refused(dir, headless_in(dir, "s"), {"saves1.ini"}, "cannot read the save s/saves1.ini: Permission denied");
+  expect_refused(dir, headless_in(dir, "s", true), {"saves1.ini"},
+                 "cannot read the save s/saves1.ini: Permission denied");
   ::chmod(dir.file("s/saves1.ini").c_str(), 0644);
   EXPECT_EQ(slurp(dir.file("s/saves1.ini")), "[global]\nstage=\"40\"\n");
 }
@@ -226,6 +234,162 @@ TEST(SaveFolder, ASecondGameOnAHeldFolderIsRefusedInOneLine) {
   if (std::getenv("DISPLAY")) expect_refused(dir, window_in(dir, "s"), {}, "another game is running on s");
   held.release();
   EXPECT_EQ(headless_in(dir, "s"), 0);
+}
+
+// Saves that lead to one file however the path is spelled: a second game on any of them would
+// overwrite the first one's progress. "@" stands for the test's folder. A folder reached twice
+// by one game is held once, so a save linked into its own folder plays.
+TEST(SaveFolder, AGameWhoseSaveLeadsToAHeldFolderIsRefusedInOneLine) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // a link and where it points
+    const char *held, *played;
+    const char* busy;  // the folder the refusal names; none: the game plays
+  };
+  const std::vector<std::string> both{"saves1.ini", "saves1temp.ini"};
+  const Case cases[] = {
+      {"a relative link", {{"s/saves1.ini", "../o/saves1.ini"}}, "o", "s", "s/../o"},
+      {"an absolute link", {{"s/saves1.ini", "@/o/saves1.ini"}}, "o", "s", "@/o"},
+      {"a chain of links", {{"s/saves1.ini", "../m/saves1.ini"}, {"m/saves1.ini", "../o/saves1.ini"}}, "o", "s",
+       "s/../m/../o"},
+      {"a link through a linked folder", {{"s/saves1.ini", "../lo/saves1.ini"}, {"lo", "o"}}, "o", "s", "s/../lo"},
+      {"the temporary save linked", {{"s/saves1temp.ini", "../o/saves1temp.ini"}}, "o", "s", "s/../o"},
+      {"the other way round", {{"s/saves1.ini", "../o/saves1.ini"}}, "s", "o", "o"},
+      {"a trailing slash", {}, "o", "o/", "o/"},
+      {"a link into its own folder", {{"s/saves1.ini", "../s/real.ini"}, {"s/saves1temp.ini", "./t.ini"}}, "o", "s",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    auto at = [&dir](std::string p) { return p[0] == '@' ? dir.path() + p.substr(1) : p; };
+    for (const char* f : {"s", "o", "m"}) fs::create_directory(dir.file(f));
+    for (const char* f : {"o/saves1.ini", "s/real.ini"}) std::ofstream(dir.file(f)) << kSomeSave;
+    for (const auto& [link, to] : c.links) fs::create_symlink(at(to), dir.file(link));
+    SaveFolderLock other_game;
+    std::string why;
+    ASSERT_TRUE(other_game.take(dir.file(c.held), why, {kSaveFile, kTempSaveFile})) << why;
+    const auto before = names_in(dir.file("s"));
+    const int status = headless_in(dir, c.played);
+    if (!c.busy) {
+      EXPECT_EQ(status, 0) << slurp(dir.file("out.txt"));
+      EXPECT_TRUE(fs::is_symlink(dir.file("s/saves1.ini")));
+      continue;
+    }
+    expect_refused(dir, status, before, "another game is running on " + at(c.busy));
+    other_game.release();
+    EXPECT_EQ(headless_in(dir, c.played), 0) << slurp(dir.file("out.txt"));
+  }
+}
+
+// Each as an account without root's privilege: a folder it may write but not list, which it
+// cannot hold, and saves that lead into a folder or a file it cannot write, where every save of
+// a whole session would fail.
+TEST(SaveFolder, ASaveThePlayerCannotHoldOrWriteWhereItLeadsIsRefusedBeforeTheFirstFrame) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;
+    mode_t save_dir_mode;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"a folder that cannot be listed", {}, 0300, "cannot hold s: Permission denied"},
+      {"a save linked into a closed folder", {{"s/saves1.ini", "../closed/saves1.ini"}}, 0755,
+       "nothing can be saved: cannot write in s/../closed: Permission denied"},
+      {"the temporary save linked to a closed file", {{"s/saves1temp.ini", "../closed/saves1temp.ini"}}, 0755,
+       "nothing can be saved: cannot write s/../closed/saves1temp.ini: Permission denied"},
+      {"the temporary save linked to nowhere in a closed folder", {{"s/saves1temp.ini", "../closed/new.ini"}}, 0755,
+       "nothing can be saved: cannot write in s/../closed: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::create_directory(dir.file("s"));
+    hand_to_player(dir.path());
+    // The closed folder stays the test's own: the player may write its save file, nothing else.
+    fs::create_directory(dir.file("closed"));
+    std::ofstream(dir.file("closed/saves1.ini")) << kSomeSave;
+    std::ofstream(dir.file("closed/saves1temp.ini")) << kSomeSave;
+    ASSERT_EQ(::chmod(dir.file("closed/saves1.ini").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.file("closed/saves1temp.ini").c_str(), 0444), 0);
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, dir.file(link));
+    const auto before = names_in(dir.file("s"));
+    ASSERT_EQ(::chmod(dir.file("closed").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.file("s").c_str(), c.save_dir_mode), 0);
+    const int status = headless_in(dir, "s", true);
+    ::chmod(dir.file("s").c_str(), 0755);
+    ::chmod(dir.file("closed").c_str(), 0755);
+    expect_refused(dir, status, before, c.words);
+    EXPECT_EQ(slurp(dir.file("out.txt")), "fogrim: " + std::string(c.words) + "\n");
+    EXPECT_EQ(names_in(dir.file("closed")), (std::set<std::string>{"saves1.ini", "saves1temp.ini"}));
+    EXPECT_EQ(slurp(dir.file("closed/saves1.ini")), kSomeSave);
+  }
+}
+
+// A file of any size may stand where the game reads: it is refused before it is read, say a
+// 64 GiB sparse one, and left as it is, with no copy beside it.
+TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
+  {  // the boards are the file the game keeps beside the save
+    testing::TestGame game;
+    game.rt().leaderboard().sign_in();
+    game.rt().leaderboard().post("stage", 3);
+    EXPECT_TRUE(fs::exists(game.game().save_path(kLeaderboardFile)));
+  }
+  const std::pair<const char*, const char*> files[] = {
+      {kSaveFile, "the save"}, {kTempSaveFile, "the save"}, {kLeaderboardFile, "the leaderboard file"}};
+  for (const auto& [name, what] : files)
+    for (const long long size : {64LL << 30, kMaxReadBytes + 1}) {
+      SCOPED_TRACE(std::string(name) + " of " + std::to_string(size));
+      TempDir dir;
+      fs::create_directory(dir.file("s"));
+      const std::string path = dir.file("s/" + std::string(name));
+      std::ofstream(path) << kSomeSave;
+      ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+      const auto before = names_in(dir.file("s"));
+      const int status = headless_in(dir, "s");
+      const std::string line = std::string(what) + " s/" + name + " is too large (" + std::to_string(size) +
+                               " bytes; at most 67108864)";
+      expect_refused(dir, status, before, line);
+      EXPECT_EQ(slurp(dir.file("out.txt")), "fogrim: " + line + "\n");
+      EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(size));
+    }
+  // One that grew past the bound after that check: start-up reads none of it and keeps no copy.
+  TempDir dir;
+  std::ofstream(dir.file(kSaveFile)) << kSomeSave;
+  ASSERT_EQ(::truncate(dir.file(kSaveFile).c_str(), static_cast<off_t>(kMaxReadBytes + 1)), 0);
+  testing::TestGameOptions o;
+  o.save_dir = dir.path();
+  testing::TestGame game(o);
+  EXPECT_TRUE(game.rt().ended());
+  ASSERT_EQ(game.rt().notices().said().size(), 1u);
+  EXPECT_EQ(game.rt().notices().said()[0],
+            "cannot read the save " + dir.file(kSaveFile) + ": File too large; the game stops and leaves it as it is");
+  EXPECT_EQ(names_in(dir.path()), std::set<std::string>{kSaveFile});
+}
+
+// What writers killed mid-write left in the folders the game writes goes at the next start,
+// under the hold; nothing else does: not a name of another shape, a link or a folder of that
+// name, nor a folder the game does not hold.
+TEST(SaveFolder, WhatKilledWritersLeftIsSweptAtStartAndNothingElse) {
+  TempDir dir;
+  for (const char* f : {"s", "o", "s/saves1.ini.fogrim-partial-D1r000"}) fs::create_directory(dir.file(f));
+  std::ofstream(dir.file("o/saves1.ini")) << kSomeSave;
+  std::ofstream(dir.file("o/keep.txt")) << "kept\n";
+  fs::create_symlink("../o/saves1.ini", dir.file("s/saves1.ini"));
+  fs::create_symlink("../o/keep.txt", dir.file("s/saves1temp.ini.fogrim-partial-L1nk00"));
+  const char* swept[] = {"s/saves1.ini.fogrim-partial-AbC123", "s/leaderboards.ini.fogrim-partial-x1Y2z3",
+                         "s/saves1.ini.unread-1.fogrim-partial-000000", "o/saves1.ini.fogrim-partial-Q1w2e3"};
+  const char* kept[] = {"s/saves1.ini.fogrim-partial-AbC12",  "s/saves1.ini.fogrim-partial-AbC1234",
+                        "s/saves1.ini.fogrim-partial-AbC12!", "s/.fogrim-partial-AbC123",
+                        "s/saves1.ini.AbC123",                "s/notes.fogrim-partial-AbC123.txt",
+                        "x.fogrim-partial-AbC123",            "s/saves1.ini.fogrim-partial-D1r000/kept"};
+  for (const char* f : swept) std::ofstream(dir.file(f)) << "half a save";
+  for (const char* f : kept) std::ofstream(dir.file(f)) << "kept\n";
+  ASSERT_EQ(headless_in(dir, "s"), 0) << slurp(dir.file("out.txt"));
+  for (const char* f : swept) EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(f)))) << f;
+  for (const char* f : kept) EXPECT_EQ(slurp(dir.file(f)), "kept\n") << f;
+  EXPECT_TRUE(fs::is_symlink(dir.file("s/saves1temp.ini.fogrim-partial-L1nk00")));
+  EXPECT_EQ(slurp(dir.file("o/keep.txt")), "kept\n");
 }
 
 }  // namespace

@@ -517,6 +517,30 @@ TEST(Files, ReadsAndBuffers) {
   EXPECT_EQ(fs.read(dir.file("copy.ini")).value(), bytes);
 }
 
+// A save padded or spoilt to any size is refused before it is read, so it cannot exhaust
+// memory, and the reader says why; one at the bound is read whole. Sparse, so nothing is written.
+TEST(Files, AFileOverTheReadBoundIsRefusedUnreadAndSaysWhy) {
+  TempDir dir;
+  FileSystem fs;
+  const std::string path = dir.file("saves1.ini");
+  struct Case {
+    long long size;
+    bool read;
+  };
+  for (const Case c : {Case{kMaxReadBytes, true}, Case{kMaxReadBytes + 1, false}, Case{64LL << 30, false}}) {
+    SCOPED_TRACE(c.size);
+    write_raw(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
+    std::string out = "stale";
+    EXPECT_EQ(fs.read_into(path, out), c.read);
+    EXPECT_EQ(out.size(), c.read ? static_cast<size_t>(c.size) : 0u);
+    EXPECT_EQ(fs.last_read_error(), c.read ? "" : std::strerror(EFBIG));
+  }
+  std::string out;
+  EXPECT_FALSE(fs.read_into(dir.file("missing.ini"), out));
+  EXPECT_EQ(fs.last_read_error(), std::strerror(ENOENT));
+}
+
 // ~30 KB of save: 67 sections of 15 keys, every value differing between the two versions.
 void write_version(IniFile& ini, int version) {
   for (int s = 0; s < 67; ++s)
@@ -592,6 +616,9 @@ TEST(Files, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     ini.open(path);
     EXPECT_EQ(ini.read_real("section66", "entry_key14", 0), *got == v1 ? 66 * 1000.125 + 14 / 7.0 : -(66 * 15 + 14) * 1e10 / 3);
   }
+  // What the kills left is the writer's own, of a name the start-up sweep knows.
+  for (const std::string& name : files_in(dir.path()))
+    EXPECT_TRUE(name == "saves1.ini" || partial_name(name)) << name;
 }
 
 }  // namespace

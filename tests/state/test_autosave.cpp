@@ -236,11 +236,11 @@ TEST(Autosave, OnlyTheCopyAndTheSaveWaitForTheDisk) {
   const std::string temp = kTempSaveFile, copy = kSaveFile;
   EXPECT_EQ(log->in_place, (std::vector{temp, temp, temp}));  // frames 30, 90 and 150
   EXPECT_EQ(log->atomic, (std::vector{copy, copy}));          // the copy at 150 and the save
-  // Each write's own sibling, "saves1.ini.XXXXXX".
+  // Each write's own sibling, "saves1.ini.fogrim-partial-XXXXXX".
   ASSERT_EQ(log->synced.size(), 2u);
   for (const std::string& sibling : log->synced) {
-    EXPECT_TRUE(sibling.starts_with(copy + ".")) << sibling;
-    EXPECT_EQ(sibling.size(), copy.size() + 7) << sibling;
+    EXPECT_TRUE(sibling.starts_with(copy + std::string(kPartialMark))) << sibling;
+    EXPECT_TRUE(partial_name(sibling)) << sibling;
   }
   EXPECT_NE(log->synced[0], log->synced[1]);
 }

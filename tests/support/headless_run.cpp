@@ -2,18 +2,29 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 namespace fv::testing {
 
-int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
-           const std::vector<std::string>& env, unsigned seconds) {
+namespace {
+
+bool as_root() { return geteuid() == 0; }
+
+// Every supplementary group, then the group, then the user: after the user nothing more may go.
+bool drop_to_player() {
+  return setgroups(0, nullptr) == 0 && setgid(kPlayerId) == 0 && setuid(kPlayerId) == 0;
+}
+
+int spawn_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
+               const std::vector<std::string>& env, unsigned seconds, bool as_player) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
@@ -28,6 +39,7 @@ int run_in(const std::string& dir, const std::vector<std::string>& args, const s
       if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
       close(fd);
     }
+    if (as_player && as_root() && !drop_to_player()) _exit(127);
     if (seconds > 0) alarm(seconds);  // the timer outlives the exec
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(FOGRIM_BINARY));
@@ -39,6 +51,27 @@ int run_in(const std::string& dir, const std::vector<std::string>& args, const s
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
+           const std::vector<std::string>& env, unsigned seconds) {
+  return spawn_game(dir, args, output, env, seconds, false);
+}
+
+int run_as_player_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {
+  return spawn_game(dir, args, output, {}, 0, true);
+}
+
+void hand_to_player(const std::string& path) {
+  if (!as_root()) return;
+  namespace fs = std::filesystem;
+  (void)lchown(path.c_str(), kPlayerId, kPlayerId);
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(path, ec))) return;
+  for (const auto& e : fs::recursive_directory_iterator(path, ec))
+    (void)lchown(e.path().c_str(), kPlayerId, kPlayerId);
 }
 
 int run_script_in(const std::string& dir, const ScriptRun& run) {

@@ -12,6 +12,15 @@ namespace fv::testing {
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "",
            const std::vector<std::string>& env = {}, unsigned seconds = 0);
 
+// The account a test plays the game as when it runs as root (nobody), so a file's permissions
+// hold for the game as they do for a player: root may read and write anything.
+inline constexpr unsigned kPlayerId = 65534;
+// The same as run_in, as that account when the test runs as root; as the test's own otherwise.
+// What it must reach needs o+x on every folder above (the build and /tmp have it).
+int run_as_player_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "");
+// Gives `path` and all below it to that account when the test runs as root, never through a link.
+void hand_to_player(const std::string& path);
+
 // A script played headless from a fixed seed and clock, saving in the folder it runs in.
 struct ScriptRun {
   std::string script;  // its path
