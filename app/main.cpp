@@ -19,7 +19,6 @@
 #include "game/screens.h"
 #include "runtime/close_signals.h"
 #include "runtime/sdl/sdl_app.h"
-#include "state/save_file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ RuntimeConfig make_config(const GameOptions& o) {
   if (o.make_files) c.files = o.make_files();
   if (!o.headless) c.links = std::make_unique<DesktopLinkOpener>();
   c.seed = o.seed ? *o.seed : std::random_device{}();
-  c.leaderboard_path = o.save_dir + "/leaderboards.ini";
+  c.leaderboard_path = o.save_dir + "/" + kLeaderboardFile;
   return c;
 }
 }  // namespace

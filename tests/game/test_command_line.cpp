@@ -156,14 +156,13 @@ TEST(CommandLine, ClockJumpsStayWithinWhatTheClockHolds) {
 }
 
 // SIGTERM, SIGINT and SIGHUP end a headless run as the window's close does: the close save,
-// status 0. The temporary save stands blocked by a folder, so no autosave reaches saves1.ini and
-// only the close can have written it.
+// status 0. Long before the battle the temporary save is blocked by a folder (a game refuses to
+// start on one), so no autosave reaches saves1.ini and only the close can have written it.
 TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(sig));
     testing::TempDir dir;
-    std::filesystem::create_directory(dir.file(kTempSaveFile));
-    std::ofstream(dir.file("battle.txt")) << "1 screen main\n40 dump at40.json\n";
+    std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
     const pid_t pid = fork();
     if (pid == 0) {
       if (chdir(dir.path().c_str()) != 0 || !freopen(kOut, "w", stderr)) _exit(127);
@@ -185,8 +184,12 @@ TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
         if (done()) return true;
       return false;
     };
+    const bool up =
+        within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("started.json")); }) && !exited;
+    if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
     const bool started =
-        within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("at40.json")); }) && !exited;
+        up && within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("at40.json")); }) &&
+        !exited;
     if (started) kill(pid, sig);
     if (!within_a_minute(child_exited)) {
       kill(pid, SIGKILL);

@@ -406,10 +406,11 @@ TEST(Autosave, ALinkedSaveIsWrittenThroughItsLink) {
 }
 
 // A player who closed the terminal the game was started from: its stderr is a pipe with no
-// reader. Saving fails, the game says so, and plays on to the end of its run.
+// reader. The game has a line to say at once (a save of another program's is kept aside), and
+// plays on to the end of its run.
 TEST(Autosave, AStderrWithNoReaderDoesNotEndTheGame) {
   TempDir dir;
-  std::filesystem::create_directory(dir.file(kTempSaveFile));
+  write_file(dir.file(kSaveFile), "not a save of this game\n");
   const std::string script = dir.file("to_battle.txt"), dump = dir.file("end.json");
   write_file(script, "1 tap 20 600\n40 tap @menu_play\n");
   pid_t child = fork();
@@ -434,9 +435,9 @@ TEST(Autosave, AStderrWithNoReaderDoesNotEndTheGame) {
   ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  // It played on the battle screen, where the autosave failed.
+  // It played on to the battle screen, having kept the other file aside.
   EXPECT_NE(read_file(dump).find("\"screen\": \"main\""), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(dir.file(kSaveFile)));
+  EXPECT_EQ(read_file(dir.file(std::string(kSaveFile) + ".unread-1")), "not a save of this game\n");
 }
 
 // ---- A process killed while it saves ------------------------------------------------------------
