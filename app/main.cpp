@@ -18,6 +18,7 @@
 #include "game/save_folder.h"
 #include "game/screens.h"
 #include "runtime/close_signals.h"
+#include "runtime/files.h"
 #include "runtime/sdl/sdl_app.h"
 
 namespace {
@@ -49,14 +50,13 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 // The script's text; false with the reason when it cannot be read (missing, a folder, no
 // permission, far larger than any script).
 bool read_script(const std::string& path, std::string& text, std::string& why) {
-  constexpr size_t kLargest = size_t{64} << 20;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return why = std::strerror(errno), false;
   char buf[1 << 16];
   ssize_t n;
   while ((n = ::read(fd, buf, sizeof buf)) != 0) {
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || text.size() + static_cast<size_t>(n) > kLargest) {
+    if (n < 0 || text.size() + static_cast<size_t>(n) > static_cast<size_t>(fv::kMaxReadBytes)) {
       why = std::strerror(n < 0 ? errno : EFBIG);
       ::close(fd);
       return false;

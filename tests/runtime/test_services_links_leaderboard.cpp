@@ -22,6 +22,25 @@ namespace {
 
 using testing::TempDir;
 
+// A stand-in opener in `dir`: a shell script that prints what `report` prints into "got",
+// whole or not at all.
+std::string stand_in_opener(const TempDir& dir, const std::string& report) {
+  const std::string script = dir.file("opener.sh");
+  {
+    std::ofstream out(script);
+    out << "#!/bin/sh\n" << report << " > \"" << dir.file("got.part") << "\"\nmv \"" << dir.file("got.part")
+        << "\" \"" << dir.file("got") << "\"\n";
+  }
+  EXPECT_EQ(::chmod(script.c_str(), 0700), 0);
+  return script;
+}
+
+// Waits up to five seconds for the stand-in's report.
+void wait_for_report(const TempDir& dir) {
+  for (int i = 0; i < 500 && !std::ifstream(dir.file("got")).good(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 TEST(Links, OnlyPlainHttpsAddresses) {
   struct Case {
     const char* url;
@@ -53,13 +72,7 @@ TEST(Links, OnlyPlainHttpsAddresses) {
 TEST(Links, TheOpenerGetsTheAddressAsItsOnlyArgument) {
   TempDir dir;
   // A stand-in opener that records how many arguments it got and the first.
-  const std::string script = dir.file("opener.sh");
-  {
-    std::ofstream out(script);
-    out << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << dir.file("got.part") << "\"\nmv \""
-        << dir.file("got.part") << "\" \"" << dir.file("got") << "\"\n";
-  }
-  ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
+  const std::string script = stand_in_opener(dir, "printf '%s|%s' \"$#\" \"$1\"");
   // If a shell ever saw the address, these would run.
   const std::string url = "https://example.com/?q=$(touch${IFS}" + dir.file("pwned") + ");`touch${IFS}" +
                           dir.file("pwned2") + "`&x='y'";
@@ -67,11 +80,9 @@ TEST(Links, TheOpenerGetsTheAddressAsItsOnlyArgument) {
   {
     DesktopLinkOpener opener(script);
     ASSERT_TRUE(opener.open(url));
-    for (int i = 0; i < 500 && got.empty(); ++i) {
-      std::ifstream in(dir.file("got"));
-      std::getline(in, got);
-      if (got.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    wait_for_report(dir);
+    std::ifstream in(dir.file("got"));
+    std::getline(in, got);
     EXPECT_FALSE(opener.open("http://example.com"));
   }
   EXPECT_EQ(got, "1|" + url);
@@ -86,13 +97,7 @@ TEST(Links, TheOpenerGetsTheAddressAsItsOnlyArgument) {
 // blocked; the opener it starts has them as usual.
 TEST(Links, TheOpenerRunsWithTheUsualSignals) {
   TempDir dir;
-  const std::string script = dir.file("opener.sh");
-  {
-    std::ofstream out(script);
-    out << "#!/bin/sh\ngrep -E '^Sig(Blk|Ign)' /proc/$$/status > \"" << dir.file("got.part") << "\"\nmv \""
-        << dir.file("got.part") << "\" \"" << dir.file("got") << "\"\n";
-  }
-  ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
+  const std::string script = stand_in_opener(dir, "grep -E '^Sig(Blk|Ign)' /proc/$$/status");
   const int changed[] = {SIGPIPE, SIGHUP, SIGTERM, SIGINT};  // two ignored, two blocked
   struct sigaction ignore {}, before[2];
   ignore.sa_handler = SIG_IGN;
@@ -108,8 +113,7 @@ TEST(Links, TheOpenerRunsWithTheUsualSignals) {
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     for (int i = 0; i < 2; ++i) sigaction(changed[i], &before[i], nullptr);
     ASSERT_TRUE(opened);
-    for (int i = 0; i < 500 && !std::ifstream(dir.file("got")).good(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_for_report(dir);
   }
   std::ifstream in(dir.file("got"));
   std::map<std::string, unsigned long long> masks;
