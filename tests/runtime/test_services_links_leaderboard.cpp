@@ -97,7 +97,11 @@ TEST(Links, TheOpenerGetsTheAddressAsItsOnlyArgument) {
 // blocked; the opener it starts has them as usual.
 TEST(Links, TheOpenerRunsWithTheUsualSignals) {
   TempDir dir;
-  const std::string script = stand_in_opener(dir, "grep -E '^Sig(Blk|Ign)' /proc/$$/status");
+  // Builtins only: the shell reads its own masks as it was started with them. A command it forks
+  // would clear its mask, and would race with it blocking every signal around the fork.
+  const std::string script = stand_in_opener(
+      dir, "while read -r name value; do case $name in SigBlk:|SigIgn:) echo \"$name $value\";; esac; done"
+           " < /proc/$$/status");
   const int changed[] = {SIGPIPE, SIGHUP, SIGTERM, SIGINT};  // two ignored, two blocked
   struct sigaction ignore {}, before[2];
   ignore.sa_handler = SIG_IGN;
