@@ -52,19 +52,10 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 bool read_script(const std::string& path, std::string& text, std::string& why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return why = std::strerror(errno), false;
-  char buf[1 << 16];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || text.size() + static_cast<size_t>(n) > static_cast<size_t>(fv::kMaxReadBytes)) {
-      why = std::strerror(n < 0 ? errno : EFBIG);
-      ::close(fd);
-      return false;
-    }
-    text.append(buf, static_cast<size_t>(n));
-  }
+  const int err = fv::read_to_end(fd, text);
   ::close(fd);
-  return true;
+  if (err != 0) why = std::strerror(err);
+  return err == 0;
 }
 
 }  // namespace

@@ -6,11 +6,6 @@
 
 namespace fv {
 
-namespace {
-// 1970-01-01 is day 25569 of the 1899-12-30 calendar.
-constexpr double kUnixEpochDays = 25569;
-}  // namespace
-
 // Days since 1899-12-30, the calendar's day 0 (a Saturday).
 double days_from_civil(int year, int month, int day, int hour, int minute, double second) {
   // Howard Hinnant's days_from_civil, shifted to the 1899-12-30 epoch.

@@ -9,6 +9,9 @@
 
 namespace fv {
 
+// 1970-01-01, where Unix time starts, is day 25569 of the calendar.
+inline constexpr double kUnixEpochDays = 25569;
+
 // The latest moment a clock holds, 10000-01-01T00:00:00 in calendar days: a clock moved on past it
 // stays there, so every time it gives, and every gap measured on it, is a finite number of seconds.
 inline constexpr double kClockLatestDays = 2958466;

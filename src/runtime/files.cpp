@@ -27,6 +27,19 @@ bool FileSystem::fail_read(int err, std::string& out) const {
   return false;
 }
 
+int read_to_end(int fd, std::string& out) {
+  char buf[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    // A file that grows while it is read is cut off at the bound, never followed.
+    if (out.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxReadBytes)) return EFBIG;
+    out.append(buf, static_cast<size_t>(n));
+  }
+}
+
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
   out.clear();
   read_error_.clear();
@@ -36,16 +49,9 @@ bool FileSystem::read_into(const std::string& path, std::string& out) const {
   // A directory or a device is no file to load, nor is one past the bound.
   struct stat st{};
   int err = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : st.st_size > kMaxReadBytes ? EFBIG : 0;
-  if (err == 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buf[64 * 1024];
-  while (err == 0) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = errno;
-    if (n <= 0) break;
-    // A file that grows while it is read is cut off at the bound, never followed.
-    if (out.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxReadBytes)) err = EFBIG;
-    else out.append(buf, static_cast<size_t>(n));
+  if (err == 0) {
+    out.reserve(static_cast<size_t>(st.st_size));
+    err = read_to_end(fd, out);
   }
   ::close(fd);
   return err == 0 || fail_read(err, out);

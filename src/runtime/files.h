@@ -14,6 +14,10 @@ namespace fv {
 // unread, so a huge or endless one can neither exhaust memory nor be copied.
 inline constexpr long long kMaxReadBytes = 64LL * 1024 * 1024;
 
+// Reads the open file `fd` to its end, appending to `out`: 0, or the errno of a failed read
+// (EFBIG once `out` would pass kMaxReadBytes; what was read stays in `out`).
+int read_to_end(int fd, std::string& out);
+
 // A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
 // killed writer leaves behind can be found and swept (`partial_name`).
 inline constexpr std::string_view kPartialMark = ".fogrim-partial-";

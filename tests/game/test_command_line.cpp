@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -163,17 +162,8 @@ TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
     SCOPED_TRACE(strsignal(sig));
     testing::TempDir dir;
     std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.path().c_str()) != 0 || !freopen(kOut, "w", stderr)) _exit(127);
-      const std::vector<std::string> args =
-          with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"});
-      std::vector<char*> argv{const_cast<char*>(FOGRIM_BINARY)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(FOGRIM_BINARY, argv.data());
-      _exit(127);
-    }
+    const pid_t pid =
+        testing::start_in(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}), kOut);
     ASSERT_GT(pid, 0);
     int status = 0;
     bool exited = false;

@@ -137,7 +137,7 @@ TEST(Clock, ASetClockReadsAsTheMachinesClockAtThatMoment) {
     zone.set(c.tz);
     double utc_days = 0;
     ASSERT_TRUE(parse_clock(c.utc, utc_days)) << c.utc;
-    moment = std::round((utc_days - 25569) * 86400);
+    moment = std::round((utc_days - kUnixEpochDays) * 86400);
     const SystemClock machine(read_moment);
     for (const std::string& text : {std::string(c.local), std::string(c.utc) + "Z"}) {
       const auto set = fake_clock_at(text);

@@ -23,8 +23,8 @@ bool drop_to_player() {
   return setgroups(0, nullptr) == 0 && setgid(kPlayerId) == 0 && setuid(kPlayerId) == 0;
 }
 
-int spawn_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
-               const std::vector<std::string>& env, unsigned seconds, bool as_player) {
+pid_t start_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
+                 const std::vector<std::string>& env, unsigned seconds, bool as_player) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
@@ -48,12 +48,22 @@ int spawn_game(const std::string& dir, const std::vector<std::string>& args, con
     execv(FOGRIM_BINARY, argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+int spawn_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
+               const std::vector<std::string>& env, unsigned seconds, bool as_player) {
+  const pid_t pid = start_game(dir, args, output, env, seconds, as_player);
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
 
 }  // namespace
+
+pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {
+  return start_game(dir, args, output, {}, 0, false);
+}
 
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
            const std::vector<std::string>& env, unsigned seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 // The fogrim binary run headless from a test, and the pictures it leaves.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@ namespace fv::testing {
 // With `seconds` above 0 a run still going then is stopped (and counts as -1), as for a window.
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "",
            const std::vector<std::string>& env = {}, unsigned seconds = 0);
+
+// The same as run_in without waiting: the running game's process, or -1. The caller waits for it.
+pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "");
 
 // The account a test plays the game as when it runs as root (nobody), so a file's permissions
 // hold for the game as they do for a player: root may read and write anything.

@@ -36,7 +36,7 @@ class TimeZone {
 
 // Seconds since 1970-01-01 UTC of a UTC date and time.
 inline double unix_seconds(int year, int month, int day, int hour = 0, int minute = 0) {
-  return (days_from_civil(year, month, day, hour, minute) - 25569) * 86400;
+  return (days_from_civil(year, month, day, hour, minute) - kUnixEpochDays) * 86400;
 }
 
 }  // namespace fv::testing

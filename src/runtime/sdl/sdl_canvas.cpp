@@ -294,7 +294,6 @@ void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement
 // picks the same ones. Other sizes put centres on texel borders (1.5 times: every third), where
 // a GPU picks either side; there the copy is scaled here once, as the software renderer scales.
 SDL_Texture* SdlCanvas::resized(const std::string& key, const Picture& pic, int w, int h) {
-  if (w % pic.pixels->w == 0 && h % pic.pixels->h == 0) return pic.texture;
   std::string sized = key + '\x1e' + std::to_string(w) + 'x' + std::to_string(h);
   if (const Resized* kept = kept_copy(sized)) return kept->texture;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

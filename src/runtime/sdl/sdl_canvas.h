@@ -78,7 +78,8 @@ class SdlCanvas : public Canvas {
   // Copies `pic` (cached under `key`) placed, tinted and blended as asked.
   void copy(const std::string& key, const Picture& pic, const Placement& at, SDL_BlendMode blend,
             Colour tint, double alpha);
-  // The picture at w x h pixels, scaled as the software renderer scales.
+  // The picture at w x h pixels, no whole multiple of its size, scaled as the software renderer
+  // scales.
   SDL_Texture* resized(const std::string& key, const Picture& pic, int w, int h);
   // The part `cut` of the picture's stretch, made texel by texel.
   SDL_Texture* stretched_part(const std::string& key, const Picture& pic, const Cut& cut);
