@@ -1,9 +1,7 @@
 // The fogrim executable: the game in a window, or headless for scripts and inspection.
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "game/screens.h"
 #include "runtime/close_signals.h"
 #include "runtime/files.h"
+#include "runtime/notices.h"
 #include "runtime/sdl/sdl_app.h"
 
 namespace {
@@ -47,17 +46,6 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
   return true;
 }
 
-// The script's text; false with the reason when it cannot be read (missing, a folder, no
-// permission, far larger than any script).
-bool read_script(const std::string& path, std::string& text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return why = std::strerror(errno), false;
-  const int err = fv::read_to_end(fd, text);
-  ::close(fd);
-  if (err != 0) why = std::strerror(err);
-  return err == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,16 +56,17 @@ int main(int argc, char** argv) {
   std::string script_path, shot, dump, save_dir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // A file or folder given empty names nothing: it is refused, not taken for none or for here.
     auto value = [&](std::string& out) {
       if (i + 1 >= argc) return false;
       out = argv[++i];
-      return true;
+      return !out.empty() || (a != "--save-dir" && a != "--screenshot" && a != "--dump");
     };
     std::string v;
     bool fits = true;  // a number given whole, and one that fits
     if (a == "--headless") headless = true;
     else if (a == "--developer") opts.developer = true;
-    else if (a == "--frames" && value(v)) fits = fv::read_whole(v, frames) && frames >= 0;
+    else if (a == "--frames" && value(v)) fits = fv::read_count(v, frames);
     else if (a == "--save-dir" && value(v)) save_dir = v;
     else if (a == "--seed" && value(v)) fits = read_seed(v, opts.seed);
     else if (a == "--clock" && value(v)) {
@@ -94,7 +83,8 @@ int main(int argc, char** argv) {
     else if (a == "--dump" && value(v)) dump = v;
     else if (a == "--help" || a == "-h") {
       usage(stdout);
-      return 0;
+      // A help that could not be written (a full disk, a closed stdout) is no help given.
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     } else {
       usage(stderr);
       return 2;
@@ -120,7 +110,7 @@ int main(int argc, char** argv) {
   // lead, is not played: the folder is held while this process lives.
   fv::SaveFolderLock folder_lock;
   if (std::string why; !fv::open_save_folder(save_dir, per_user ? 0700 : 0755, folder_lock, why)) {
-    std::fprintf(stderr, "fogrim: %s\n", why.c_str());
+    fv::tell(why);
     return 1;
   }
   opts.save_dir = save_dir;
@@ -132,18 +122,19 @@ int main(int argc, char** argv) {
     fv::Game game(opts);
     fv::boot(game);
     if (game.rt.ended()) return 1;  // start-up refused the save and said why
-    return fv::sdl::run_window(game.rt, [&game] { fv::save_on_close(game); });
+    return fv::sdl::run_window(game.rt, [&game] { return fv::save_on_close(game) != fv::CloseSave::failed; });
   }
 
   std::vector<fv::ScriptEvent> script;
   if (!script_path.empty()) {
+    // Any file that reads to its end within the bound, a pipe too.
     std::string text, err;
-    if (!read_script(script_path, text, err)) {
-      std::fprintf(stderr, "fogrim: cannot read %s: %s\n", script_path.c_str(), err.c_str());
+    if (const int why = fv::read_file(script_path, text, false)) {
+      fv::tell("cannot read " + script_path + ": " + std::strerror(why));
       return 1;
     }
     if (!fv::parse_script(text, script, err)) {
-      std::fprintf(stderr, "fogrim: %s: %s\n", script_path.c_str(), err.c_str());
+      fv::tell(script_path + ": " + err);
       return 2;
     }
   }
@@ -157,10 +148,8 @@ int main(int argc, char** argv) {
   runner.stop_when(fv::close_signal_raised);
   const bool written = runner.run(frames, script, shot, dump);
   // A signal in the last frame closes the game too, though no frame was left to stop.
-  if (runner.stopped() || fv::close_signal_raised()) fv::save_on_close(game);
-  if (!written) {
-    std::fprintf(stderr, "fogrim: %s\n", runner.error().c_str());
-    return 1;
-  }
-  return 0;
+  const bool kept =
+      !(runner.stopped() || fv::close_signal_raised()) || fv::save_on_close(game) != fv::CloseSave::failed;
+  if (!written) fv::tell(runner.error());
+  return written && kept ? 0 : 1;
 }

@@ -12,9 +12,9 @@ bool screen_autosaves(const Runtime& rt) {
   return rt.exists<rm_main>() || rt.exists<SideScreenController>();
 }
 
-bool save_on_close(Game& game) {
-  if (!screen_autosaves(game.rt) || prestige_under_way(game.gs)) return false;
-  return save(game);
+CloseSave save_on_close(Game& game) {
+  if (!screen_autosaves(game.rt) || prestige_under_way(game.gs)) return CloseSave::none;
+  return save_last(game) ? CloseSave::saved : CloseSave::failed;
 }
 
 }  // namespace fv

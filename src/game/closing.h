@@ -9,9 +9,13 @@ namespace fv {
 // whose controllers hold one. The start-up, intro, title and party screens do not.
 bool screen_autosaves(const Runtime& rt);
 
+// What the save on close did.
+enum class CloseSave { none, saved, failed };
+
 // On a screen that autosaves, `save`: the whole record over "saves1.ini", as the battle's Back
 // key saves it. Nothing while a prestige is under way (the last whole save stands) or on another
-// screen. True when it saved.
-bool save_on_close(Game& game);
+// screen. A failure is the session's last word, so it is said even when saving was failing
+// already; the program then ends with status 1.
+CloseSave save_on_close(Game& game);
 
 }  // namespace fv

@@ -1,10 +1,16 @@
 #include "game/runner.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
+#include <system_error>
 
 #include "runtime/clock.h"
+#include "runtime/files.h"
 #include "runtime/out_file.h"
 
 namespace fv {
@@ -12,7 +18,7 @@ namespace fv {
 namespace {
 
 // Frames and key codes.
-bool to_int(std::string_view s, int& v) { return read_whole(s, v) && v >= 0 && v <= 100000000; }
+bool to_int(std::string_view s, int& v) { return read_count(s, v) && v <= 100000000; }
 
 // A coordinate or a number of seconds: a plain decimal, one leading '+' allowed (`clock +S`); what
 // is not finite is no number the game can use.
@@ -20,7 +26,15 @@ bool to_real(std::string_view s, double& v) {
   if (s.size() > 1 && s[0] == '+' && s[1] != '+' && s[1] != '-') s.remove_prefix(1);
   const char* end = s.data() + s.size();
   auto [stop, err] = std::from_chars(s.data(), end, v);
-  return !s.empty() && err == std::errc{} && stop == end && std::isfinite(v);
+  if (s.empty() || stop != end) return false;
+  // Too small for a double is 0 (or the least one), as the C library reads it; too large is none.
+  if (err == std::errc::result_out_of_range) {
+    static const locale_t c_numbers = ::newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string text(s);
+    v = c_numbers ? ::strtod_l(text.c_str(), nullptr, c_numbers) : HUGE_VAL;
+    err = {};
+  }
+  return err == std::errc{} && std::isfinite(v);
 }
 
 int key_code(const std::string& name) {

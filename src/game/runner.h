@@ -1,13 +1,11 @@
 #pragma once
 // The headless runner: frames, scripted input, screenshots and JSON dumps.
-#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,15 +13,6 @@
 #include "core/game.h"
 
 namespace fv {
-
-// A whole number as the command line and the scripts write one: its digits (and a minus, where
-// the type has one), nothing around them; false when it is no such number or does not fit.
-template <class T>
-bool read_whole(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [stop, err] = std::from_chars(text.data(), end, out);
-  return !text.empty() && err == std::errc{} && stop == end;
-}
 
 struct ScriptEvent {
   int frame = 0;

@@ -19,16 +19,8 @@ namespace {
 
 bool absolute(const char* p) { return p && p[0] == '/'; }
 
-// The path as it can stand in one line of a message.
-std::string printable(const std::string& path) {
-  std::string out = path;
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  return out;
-}
-
 bool fail(std::string& error, const std::string& what, const std::string& path, const char* why) {
-  error = what + " " + printable(path) + ": " + why;
+  error = what + " " + path + ": " + why;
   return false;
 }
 
@@ -37,21 +29,37 @@ bool fail(std::string& error, const std::string& what, const std::string& path, 
 }
 
 // A file the game reads whole, refused past the bound before any of it is read.
-bool within_bound(const std::string& what, const std::string& path, const struct stat& st, std::string& error) {
+bool within_bound(const char* what, const std::string& path, const struct stat& st, std::string& error) {
   if (!S_ISREG(st.st_mode) || st.st_size <= kMaxReadBytes) return true;
-  error = what + " " + printable(path) + " is too large (" + std::to_string(st.st_size) + " bytes; at most " +
-          std::to_string(kMaxReadBytes) + ")";
+  error = too_large_line(what, path);
   return false;
 }
 
 // The same of a file that may be absent or unreadable: what cannot be looked at is no bigger.
-bool within_bound(const std::string& what, const std::string& path, std::string& error) {
+bool within_bound(const char* what, const std::string& path, std::string& error) {
   struct stat st {};
   return ::stat(path.c_str(), &st) != 0 || within_bound(what, path, st, error);
 }
 
+// Why a rename over the file `target`, standing in `folder`, is refused though both can be
+// written: in a sticky folder (as /tmp is) only the file's or the folder's owner may replace it,
+// and an immutable or append-only file, or one mounted over, is never replaced. Null when it may.
+const char* unreplaceable(const std::string& target, const std::string& folder) {
+  struct stat file {}, dir {};
+  if (::stat(target.c_str(), &file) != 0 || ::stat(folder.c_str(), &dir) != 0) return nullptr;
+  const uid_t me = ::geteuid();
+  if ((dir.st_mode & S_ISVTX) && me != 0 && me != file.st_uid && me != dir.st_uid)
+    return "Operation not permitted (another user's file in a sticky folder)";
+  struct statx sx {};
+  if (::statx(AT_FDCWD, target.c_str(), 0, 0, &sx) != 0) return nullptr;
+  const auto has = [&sx](unsigned long long attr) { return (sx.stx_attributes_mask & attr) && (sx.stx_attributes & attr); };
+  if (has(STATX_ATTR_IMMUTABLE) || has(STATX_ATTR_APPEND)) return "Operation not permitted (the file may not be replaced)";
+  if (has(STATX_ATTR_MOUNT_ROOT)) return "Device or resource busy (a mount stands on the file)";
+  return nullptr;
+}
+
 // Whether the file at `path`, through its links, can be written where it stands: by a sibling
-// renamed over it (`by_sibling`, the save's own writer), else in place.
+// renamed over it (`by_sibling`, the writer of the save and of the boards), else in place.
 bool writable_end(const std::string& path, bool by_sibling, std::string& error) {
   std::string target, folder;
   if (int err = follow_links(path, target)) return fail(error, "cannot write", path, err);
@@ -60,7 +68,9 @@ bool writable_end(const std::string& path, bool by_sibling, std::string& error) 
   if (stands && !S_ISREG(st.st_mode)) return fail(error, "cannot write", target, "it is no regular file");
   if (stands && !by_sibling) return ::access(target.c_str(), W_OK) == 0 || fail(error, "cannot write", target, errno);
   parent_dir(target, folder);
-  return ::access(folder.c_str(), W_OK | X_OK) == 0 || fail(error, "cannot write in", folder, errno);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return fail(error, "cannot write in", folder, errno);
+  const char* why = stands ? unreplaceable(target, folder) : nullptr;
+  return !why || fail(error, "cannot replace", target, why);
 }
 
 bool no_locks_here(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == EINVAL; }
@@ -105,23 +115,28 @@ bool prepare_save_dir(const std::string& dir, mode_t mode, std::string& error) {
   return true;
 }
 
-bool save_readable(const std::string& path, std::string& error) {
-  constexpr const char* kWhat = "cannot read the save";
+bool save_readable(const std::string& path, std::string& error) { return file_readable(path, "the save", error); }
+
+bool file_readable(const std::string& path, const char* what, std::string& error) {
+  const std::string refused = std::string("cannot read ") + what;
   struct stat st {};
-  // A link to nowhere is no new game: it may point at a drive not mounted now.
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || fail(error, kWhat, path, errno);
-  // Non-blocking, so a pipe in the file's place cannot hang the start.
+  // A link to nowhere is no new file: it may point at a drive not mounted now.
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || fail(error, refused, path, errno);
+  // What is no file is not even opened: opening a device may do something.
+  if (::stat(path.c_str(), &st) != 0) return fail(error, refused, path, errno);
+  if (S_ISDIR(st.st_mode)) return fail(error, refused, path, EISDIR);
+  if (!S_ISREG(st.st_mode)) return fail(error, refused, path, "it is no regular file");
+  // Non-blocking, so a pipe swapped in meanwhile cannot hang the start.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return fail(error, kWhat, path, errno);
+  if (fd < 0) return fail(error, refused, path, errno);
   int err = ::fstat(fd, &st) != 0 ? errno : 0;
   const bool regular = err == 0 && S_ISREG(st.st_mode);
-  if (err == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
-  else if (regular && !within_bound("the save", path, st, error)) err = -1;
+  if (regular && !within_bound(what, path, st, error)) err = -1;
   else if (regular) err = read_first(fd);
   ::close(fd);
   if (err == -1) return false;
-  if (err != 0) return fail(error, kWhat, path, err);
-  return regular || fail(error, kWhat, path, "it is no regular file");
+  if (err != 0) return fail(error, refused, path, err);
+  return regular || fail(error, refused, path, "it is no regular file");
 }
 
 SaveFolderLock::~SaveFolderLock() { release(); }
@@ -133,7 +148,9 @@ void SaveFolderLock::release() {
 
 bool SaveFolderLock::take(const std::string& dir, std::string& error, std::initializer_list<const char*> files) {
   release();
-  bool ok = hold(dir, error);
+  Held* entry = nullptr;
+  bool ok = hold(dir, error, entry);
+  if (ok && entry) entry->names.assign(files.begin(), files.end());
   std::string target, folder;
   for (const char* name : files) {
     // The writers follow the same chain. One that loops, or ends where no folder stands, holds
@@ -141,13 +158,16 @@ bool SaveFolderLock::take(const std::string& dir, std::string& error, std::initi
     if (!ok || follow_links(dir + "/" + name, target) != 0) continue;
     parent_dir(target, folder);
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ok = hold(folder, error);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    ok = hold(folder, error, entry);
+    if (ok && entry) entry->names.emplace_back(target, target.find_last_of('/') + 1);
   }
   if (!ok) release();
   return ok;
 }
 
-bool SaveFolderLock::hold(const std::string& folder, std::string& error) {
+bool SaveFolderLock::hold(const std::string& folder, std::string& error, Held*& entry) {
+  entry = nullptr;
   // The folder itself is locked, so no lock file stands among the saves. The lock belongs to
   // this open file description: a second open, in this process or another, is refused; so a
   // folder reached twice is held once.
@@ -155,23 +175,41 @@ bool SaveFolderLock::hold(const std::string& folder, std::string& error) {
   if (fd < 0) return fail(error, "cannot hold", folder, errno);
   struct stat st {};
   int err = ::fstat(fd, &st) != 0 ? errno : 0;
-  for (const Held& h : held_)
+  for (Held& h : held_)
     if (err == 0 && h.dev == st.st_dev && h.ino == st.st_ino) {
       ::close(fd);
+      entry = &h;
       return true;
     }
   while (err == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
     if (errno != EINTR) err = errno;
   if (err == 0) {
-    held_.push_back({fd, st.st_dev, st.st_ino});
+    entry = &held_.emplace_back(Held{fd, st.st_dev, st.st_ino, {}});
     return true;
   }
   ::close(fd);
   if (no_locks_here(err)) return true;  // played on unheld
   if (err != EWOULDBLOCK) return fail(error, "cannot hold", folder, err);
-  error = "another game is running on " + printable(folder);
+  error = "another game is running on " + folder;
   return false;
 }
+
+namespace {
+
+// Whether `target`, the name before a sibling's mark, is one of `names` or a kept copy of one.
+bool own_file(std::string_view target, const std::vector<std::string>& names) {
+  for (const std::string& n : names) {
+    if (target == n) return true;
+    constexpr std::string_view kCopy = ".unread-";
+    if (target.size() > n.size() + kCopy.size() && target.starts_with(n) &&
+        target.substr(n.size(), kCopy.size()) == kCopy &&
+        target.find_first_not_of("0123456789", n.size() + kCopy.size()) == std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void SaveFolderLock::sweep_partial_files() const {
   for (const Held& h : held_) {
@@ -185,8 +223,9 @@ void SaveFolderLock::sweep_partial_files() const {
     while (const dirent* e = ::readdir(d)) {
       struct stat st {};
       // Never through a link: only the writer's own leftovers go.
-      if (partial_name(e->d_name) && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-          S_ISREG(st.st_mode))
+      const std::string_view target = partial_target(e->d_name);
+      if (!target.empty() && own_file(target, h.names) &&
+          ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
         ::unlinkat(fd, e->d_name, 0);
     }
     ::closedir(d);
@@ -202,12 +241,14 @@ bool open_save_folder(const std::string& dir, mode_t mode, SaveFolderLock& lock,
   // One game at a time on a save, held while this process lives; a save that cannot be read is
   // not played over, for the game's first save would replace it with a new game.
   const std::string save = dir + "/" + kSaveFile, temp = dir + "/" + kTempSaveFile;
-  if (!lock.take(dir, error, {kSaveFile, kTempSaveFile}) || !save_readable(save, error) ||
-      !within_bound("the save", temp, error) ||
-      !within_bound("the leaderboard file", dir + "/" + kLeaderboardFile, error))
+  const std::string boards = dir + "/" + kLeaderboardFile;
+  if (!lock.take(dir, error, {kSaveFile, kTempSaveFile, kLeaderboardFile}) || !save_readable(save, error) ||
+      !within_bound("the save", temp, error) || !file_readable(boards, "the leaderboard file", error))
     return false;
-  // The autosave writes the temporary file in place, and the save by a sibling renamed over it.
-  if (!writable_end(save, true, error) || !writable_end(temp, false, error)) return unsaved();
+  // The autosave writes the temporary file in place; the save and the boards are written by a
+  // sibling renamed over them.
+  if (!writable_end(save, true, error) || !writable_end(temp, false, error) || !writable_end(boards, true, error))
+    return unsaved();
   lock.sweep_partial_files();
   return true;
 }

@@ -19,9 +19,12 @@ std::string user_save_dir(const char* xdg_data_home, const char* home);
 bool prepare_save_dir(const std::string& dir, mode_t mode, std::string& error);
 
 // True when nothing stands at `path` (a new game) or a file there can be read. False with the
-// reason in `error`, one line, when something stands there that cannot be read: a game started
-// over it would write a new game over the save. A file past kMaxReadBytes is refused unread.
+// reason in `error`, one line, when something stands there that cannot be read or is no regular
+// file: a game started over it would write a new game over the save. A file past kMaxReadBytes
+// is refused unread.
 bool save_readable(const std::string& path, std::string& error);
+// The same of any file the game reads back, `what` naming it in the line ("the leaderboard file").
+bool file_readable(const std::string& path, const char* what, std::string& error);
 
 // Holds a save folder for one game: a second game on the same folder is refused. The system lets
 // go when the process ends however it ends; child processes do not inherit the hold.
@@ -38,17 +41,21 @@ class SaveFolderLock {
   // or one cannot be opened to be held. A file system that keeps no locks is played on unheld.
   bool take(const std::string& dir, std::string& error, std::initializer_list<const char*> files = {});
   void release();
-  // Removes, from each folder held, what writers killed mid-write left there: regular files of
-  // the writer's own sibling name, nothing else.
+  // Removes, from each folder held, what writers killed mid-write left there: regular files
+  // named as the writer names the sibling of one of the game's own files (`files`, their kept
+  // copies `NAME.unread-N`, and the names their links end in), nothing else.
   void sweep_partial_files() const;
 
  private:
-  bool hold(const std::string& folder, std::string& error);
   struct Held {
     int fd;
     dev_t dev;
     ino_t ino;
+    std::vector<std::string> names;  // the game's files in this folder
   };
+  // The folder's entry, held once however often it is reached; null when the file system keeps
+  // no locks (or on a refusal, said in `error`).
+  bool hold(const std::string& folder, std::string& error, Held*& entry);
   std::vector<Held> held_;
 };
 

@@ -23,6 +23,7 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
 
 bool FileSystem::fail_read(int err, std::string& out) const {
   out.clear();
+  read_errno_ = err;
   read_error_.assign(std::strerror(err));
   return false;
 }
@@ -40,20 +41,32 @@ int read_to_end(int fd, std::string& out) {
   }
 }
 
-bool FileSystem::read_into(const std::string& path, std::string& out) const {
+int read_file(const std::string& path, std::string& out, bool files_only) {
   out.clear();
-  read_error_.clear();
-  // Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return fail_read(errno, out);
-  // A directory or a device is no file to load, nor is one past the bound.
+  // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
+  // it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (files_only ? O_NONBLOCK : 0));
+  if (fd < 0) return errno;
+  // A directory is never read, nor a device where a file is wanted, nor one past the bound.
   struct stat st{};
-  int err = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : st.st_size > kMaxReadBytes ? EFBIG : 0;
+  int err = ::fstat(fd, &st) != 0                                 ? errno
+            : files_only && !S_ISREG(st.st_mode)                  ? EINVAL
+            : S_ISDIR(st.st_mode)                                 ? EISDIR
+            : S_ISREG(st.st_mode) && st.st_size > kMaxReadBytes   ? EFBIG
+                                                                  : 0;
   if (err == 0) {
-    out.reserve(static_cast<size_t>(st.st_size));
+    if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
     err = read_to_end(fd, out);
   }
   ::close(fd);
+  if (err != 0) out.clear();
+  return err;
+}
+
+bool FileSystem::read_into(const std::string& path, std::string& out) const {
+  read_error_.clear();
+  read_errno_ = 0;
+  const int err = read_file(path, out, true);
   return err == 0 || fail_read(err, out);
 }
 
@@ -150,11 +163,26 @@ int open_sibling(const std::string& target, std::string& tmp, mode_t mode) {
 }
 }  // namespace
 
-bool partial_name(std::string_view name) {
+std::string_view partial_target(std::string_view name) {
   const size_t mark = name.size() - std::min(name.size(), kPartialMark.size() + kPartialSuffix);
-  if (mark == 0 || name.substr(mark, kPartialMark.size()) != kPartialMark) return false;
-  return name.find_first_not_of(kSuffixChars, mark + kPartialMark.size()) == std::string_view::npos;
+  if (mark == 0 || name.substr(mark, kPartialMark.size()) != kPartialMark ||
+      name.find_first_not_of(kSuffixChars, mark + kPartialMark.size()) != std::string_view::npos)
+    return {};
+  return name.substr(0, mark);
 }
+
+std::string too_large_line(std::string_view what, const std::string& path) {
+  return std::string(what) + " " + path + " is too large (more than " + std::to_string(kMaxReadBytes) + " bytes)";
+}
+
+namespace {
+// A rename may replace a file only: never a pipe, a device or a socket that a link leads to. (A
+// folder refuses the rename itself.)
+bool replaceable(const std::string& target) {
+  struct stat st{};
+  return ::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
+}
+}  // namespace
 
 bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, Flush flush) {
   error_.clear();
@@ -163,6 +191,7 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   // Reused: the autosave writes every two seconds.
   thread_local std::string target, tmp, dir;
   if (int err = follow_links(path, target)) return fail(err);
+  if (!replaceable(target)) return fail("Not a regular file");
   // A file that exists keeps its mode; a new one is made as any other.
   struct stat st{};
   const bool keep_mode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -174,6 +203,8 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   bool ok = write_all(fd, bytes);
   if (ok && flush == Flush::to_disk && sync(fd) != 0) ok = fail(errno);
   if (::close(fd) != 0 && ok) ok = fail(errno);
+  // Looked at again: the target may have been swapped meanwhile.
+  if (ok && !replaceable(target)) ok = fail("Not a regular file");
   if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = fail(errno);
   if (!ok) {
     ::unlink(tmp.c_str());

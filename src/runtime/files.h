@@ -4,9 +4,11 @@
 // either the old file or the new one. A file that is only ever read back and checked before use
 // may skip that: `write_in_place` overwrites it where it stands. Both write through symbolic
 // links: a file kept elsewhere behind a link is written there, and the link stays.
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace fv {
 
@@ -18,12 +20,37 @@ inline constexpr long long kMaxReadBytes = 64LL * 1024 * 1024;
 // (EFBIG once `out` would pass kMaxReadBytes; what was read stays in `out`).
 int read_to_end(int fd, std::string& out);
 
+// The one reader of whole files: `path` into `out` (emptied first), within kMaxReadBytes. With
+// `files_only` anything but a regular file is refused (EINVAL) without waiting on it; otherwise a
+// pipe or a terminal is read to its end too (a script on stdin). 0, or the errno of the failure;
+// `out` is empty then.
+int read_file(const std::string& path, std::string& out, bool files_only);
+
+// A whole number as the command line and the scripts write one: its digits (and a minus, where
+// the type has one), nothing around them; false when it is no such number or does not fit.
+template <class T>
+bool read_whole(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [stop, err] = std::from_chars(text.data(), end, out);
+  return !text.empty() && err == std::errc{} && stop == end;
+}
+// A count: digits alone, so not even "-0".
+template <class T>
+bool read_count(std::string_view text, T& out) {
+  return !text.starts_with('-') && read_whole(text, out);
+}
+
 // A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
 // killed writer leaves behind can be found and swept (`partial_name`).
 inline constexpr std::string_view kPartialMark = ".fogrim-partial-";
 inline constexpr int kPartialSuffix = 6;
-// Whether a file name is of exactly that shape, with a target name before the mark.
-bool partial_name(std::string_view name);
+// The target's name of a file name of exactly that shape; empty for any other name.
+std::string_view partial_target(std::string_view name);
+inline bool partial_name(std::string_view name) { return !partial_target(name).empty(); }
+
+// The one line said of a file past kMaxReadBytes, however that was found: `what` names it ("the
+// save").
+std::string too_large_line(std::string_view what, const std::string& path);
 
 // The file a write of `path` reaches: the end of its chain of links, relative links read from
 // the folder of the link that holds them. A link to nowhere names the file to make. 0, or the
@@ -43,7 +70,8 @@ class FileSystem {
   // read, or holds more than kMaxReadBytes (then or while it is read). A test overrides it to
   // play a failing disk.
   virtual bool read_into(const std::string& path, std::string& out) const;
-  // False when the file could not be written; the old file then stays as it was.
+  // False when the file could not be written; the old file then stays as it was. Only a regular
+  // file is ever replaced: a pipe or a device at the end of the path's links is refused.
   virtual bool write_atomic(const std::string& path, std::string_view bytes, Flush flush = Flush::to_disk);
   // Overwrites the file where it stands, with no sibling, rename or flush, which spares the disk
   // its write-back. A write cut short leaves a short or mixed file, so use it only for a file that
@@ -55,6 +83,8 @@ class FileSystem {
   const std::string& last_error() const { return error_; }
   // Why the last read_into failed ("File too large"); empty after one that worked.
   const std::string& last_read_error() const { return read_error_; }
+  // Its error number (EFBIG past the bound); 0 after one that worked.
+  int last_read_errno() const { return read_errno_; }
 
  protected:
   // The system calls under both writes; a test overrides them to play a full or failing disk.
@@ -69,6 +99,7 @@ class FileSystem {
   bool fail_read(int err, std::string& out) const;
   std::string error_;
   mutable std::string read_error_;
+  mutable int read_errno_ = 0;
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

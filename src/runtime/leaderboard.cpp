@@ -1,5 +1,6 @@
 #include "runtime/leaderboard.h"
 
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 
@@ -11,8 +12,15 @@ Leaderboard::Leaderboard(FileSystem& fs, std::string path) : fs_(fs), path_(std:
 
 void Leaderboard::load() {
   if (path_.empty()) return;
+  std::string text;
+  if (!fs_.read_into(path_, text)) {
+    // Records that stand but cannot be read now are never written over with fewer.
+    const int err = fs_.last_read_errno();
+    stores_ = err == 0 || err == ENOENT;
+    return;
+  }
   IniFile ini(fs_);
-  ini.open(path_);
+  ini.parse(text);
   for (const auto& [section, keys] : ini.sections()) {
     if (section != "boards") continue;
     for (const auto& [key, value] : keys) {
@@ -43,7 +51,7 @@ void Leaderboard::post(const std::string& board, double score) {
   auto it = best_.find(board);
   if (it != best_.end() && it->second >= score) return;
   best_[board] = score;
-  if (path_.empty()) return;
+  if (path_.empty() || !stores_) return;
   IniFile ini(fs_);
   for (const auto& [b, v] : best_) ini.write_real("boards", b, v);
   std::string text = ini.text();

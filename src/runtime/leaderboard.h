@@ -18,7 +18,7 @@ class Leaderboard {
   bool signed_in() const { return signed_in_; }
   void sign_in();
   // Keeps the best score per board and stores the boards at once; ignored while not signed in,
-  // and for a score that is not finite.
+  // and for a score that is not finite. A file that stood but could not be read is left as it is.
   void post(const std::string& board, double score);
   void show() { ++shown_; }
   int times_shown() const { return shown_; }
@@ -31,6 +31,7 @@ class Leaderboard {
   FileSystem& fs_;
   std::string path_;
   bool signed_in_ = false;
+  bool stores_ = true;
   int shown_ = 0;
   std::map<std::string, double> best_;
   std::deque<std::pair<std::string, double>> recent_;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace fv {
 
@@ -11,6 +12,14 @@ namespace fv {
 // instead of raising SIGPIPE. Call once at the start of the process; programs it starts get the
 // default back (see DesktopLinkOpener).
 void ignore_broken_pipes();
+
+// The text as it can stand in one line of a message: each control character becomes '?'. A
+// file's name may hold a line break, so every line that names a path comes through here.
+std::string one_line(std::string_view text);
+
+// Says "fogrim: LINE" on stderr, on one line, and only when stderr takes it at once: the game
+// never waits on its reader. A line longer than a pipe takes in one piece is cut to fit.
+void tell(std::string_view line);
 
 class Notices {
  public:

@@ -200,14 +200,18 @@ bool is_complete_save(const std::string& text) {
   return true;
 }
 
+namespace {
+void say_cannot_save(RecordHost& game, const std::string& path, const char* why) {
+  const std::string& reason = game.runtime().files().last_error();
+  game.runtime().notices().say("cannot save to " + path + ": " +
+                               (why ? why : reason.empty() ? "unknown error" : reason.c_str()));
+}
+}  // namespace
+
 bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok, const char* why) {
   SaveTrouble& trouble = game.save_trouble();
   const bool was_failing = trouble.temp || trouble.save;
-  if (!ok && !was_failing) {
-    const std::string& reason = game.runtime().files().last_error();
-    game.runtime().notices().say("cannot save to " + path + ": " +
-                                 (why ? why : reason.empty() ? "unknown error" : reason.c_str()));
-  }
+  if (!ok && !was_failing) say_cannot_save(game, path, why);
   if (step == SaveStep::temp) {
     // A temporary file is not the save: while saving fails, saves1.ini counts as failing until
     // it has been written again after the temporary file works.
@@ -224,6 +228,14 @@ bool save(RecordHost& game) {
   const std::string path = game.save_path(kSaveFile);
   const bool ok = game.runtime().files().write_atomic(path, save_text(game.record()), Flush::to_disk);
   return note_save_write(game, SaveStep::save, path, ok);
+}
+
+bool save_last(RecordHost& game) {
+  const SaveTrouble& trouble = game.save_trouble();
+  const bool was_failing = trouble.temp || trouble.save;
+  if (save(game)) return true;
+  if (was_failing) say_cannot_save(game, game.save_path(kSaveFile), nullptr);
+  return false;
 }
 
 // The temporary file is only read back and checked whole before the copy, which is flushed, so

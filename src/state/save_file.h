@@ -39,6 +39,9 @@ bool is_complete_save(const std::string& text);
 // `save`: the whole record over "saves1.ini", replaced whole or not at all. False when the file
 // could not be written (the old save then stays).
 bool save(RecordHost& game);
+// `save` as the last word of a session: a failure is said even when one was said before, since
+// nothing after it will tell the player the play since the last good save is lost.
+bool save_last(RecordHost& game);
 // `savetemp`: the same keys and values to "saves1temp.ini".
 bool savetemp(RecordHost& game);
 

@@ -1,5 +1,6 @@
 #include "state/start_up.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -76,7 +77,12 @@ bool read_save_file(RecordHost& game, IniFile& ini) {
   std::string text;
   if (!rt.files().read_into(path, text)) {
     if (!stands_at(rt.files(), path)) return true;
-    // One past the size bound is neither read nor kept aside: it stays as it is.
+    // One past the size bound is neither read nor kept aside: it stays as it is, and is told as
+    // the folder's check tells it.
+    if (rt.files().last_read_errno() == EFBIG) {
+      rt.notices().say(too_large_line("the save", path));
+      return false;
+    }
     const std::string& why = rt.files().last_read_error();
     rt.notices().say("cannot read the save " + path + (why.empty() ? "" : ": " + why) +
                      "; the game stops and leaves it as it is");

@@ -2,12 +2,18 @@
 // whole record is saved as the Back key saves it; elsewhere, and while a prestige is under way,
 // nothing is written.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "frontend/rm_main_menu.h"
 #include "game/closing.h"
 #include "state/save_file.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv {
@@ -29,7 +35,7 @@ TEST(Closing, ANewGameClosedFourSecondsIntoItsFirstBattleIsKept) {
   t.run(4 * 30);
   const std::string path = t.save_file("saves1.ini");
   ASSERT_FALSE(std::filesystem::exists(path));  // the autosave has not copied yet
-  EXPECT_TRUE(save_on_close(t.game()));
+  EXPECT_EQ(save_on_close(t.game()), CloseSave::saved);
   EXPECT_EQ(saved(t), save_text(t.gs()));
 }
 
@@ -61,11 +67,71 @@ TEST(Closing, SavesOnTheScreensThatAutosaveUnlessAPrestigeIsUnderWay) {
     }
     t.gs().money = 4321;  // played since the last save
     t.gs().death = c.prestige ? 1 : 0;
-    EXPECT_EQ(save_on_close(t.game()), c.saves) << c.screen;
+    EXPECT_EQ(save_on_close(t.game()), c.saves ? CloseSave::saved : CloseSave::none) << c.screen;
     const std::string path = t.save_file("saves1.ini");
     EXPECT_EQ(std::filesystem::exists(path), c.saves) << c.screen << (c.prestige ? " under a prestige" : "");
     if (c.saves) { EXPECT_EQ(saved(t), save_text(t.gs())) << c.screen; }
   }
+}
+
+// The close save is the session's last word: when it fails the player is told so, even after
+// earlier lines about saving, and the program ends with status 1.
+TEST(Closing, ACloseSaveThatFailsIsToldEvenAfterEarlierLines) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> blocked;  // made folders, in this order, during play
+    size_t lines_before;               // said before the close
+  };
+  const Case cases[] = {
+      {"saves1.ini", {kSaveFile}, 1},
+      {"saves1temp.ini, then saves1.ini", {kTempSaveFile, kSaveFile}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestGame t;
+    t.rt().notices().set_printing(false);
+    t.rt().goto_screen("main");
+    t.run(2);
+    for (const char* f : c.blocked) {
+      std::filesystem::create_directory(t.save_file(f));
+      t.run(160);  // an autosave's write and its copy
+    }
+    ASSERT_EQ(t.rt().notices().said().size(), c.lines_before);
+    EXPECT_EQ(save_on_close(t.game()), CloseSave::failed);
+    ASSERT_EQ(t.rt().notices().said().size(), c.lines_before + 1);
+    EXPECT_EQ(t.rt().notices().said().back(), "cannot save to " + t.save_file(kSaveFile) + ": Is a directory");
+  }
+}
+
+// The same through the program: a close signal whose save fails ends it with status 1.
+TEST(Closing, AProgramWhoseCloseSaveFailsEndsWithStatusOne) {
+  testing::TempDir dir;
+  std::ofstream(dir.file("battle.txt")) << "1 screen main\n2 dump up.json\n";
+  const pid_t pid = testing::start_in(dir.path(),
+                                      {"--headless", "--save-dir", ".", "--seed", "3", "--clock", "2026-12-22T10:00:00",
+                                       "--frames", "2147483647", "--script", "battle.txt"},
+                                      "out.txt");
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  auto wait_for = [&](auto done) {
+    for (int i = 0; i < 6000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+  };
+  const bool up = wait_for([&] { return std::filesystem::exists(dir.file("up.json")); });
+  std::filesystem::create_directory(dir.file(kTempSaveFile));
+  std::filesystem::create_directory(dir.file(kSaveFile));
+  if (up) kill(pid, SIGTERM);
+  if (!wait_for([&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  ASSERT_TRUE(up);
+  std::ifstream in(dir.file("out.txt"));
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(last, "fogrim: cannot save to ./saves1.ini: Is a directory");
 }
 
 }  // namespace

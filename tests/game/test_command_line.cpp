@@ -60,6 +60,11 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
       {with({"--frames", "4294967297"}), 2, kUsage},
       {with({"--frames", "2147483648"}), 2, kUsage},
       {with({"--frames", "-1"}), 2, kUsage},
+      {with({"--frames", "-0"}), 2, kUsage},
+      {with({"--frames", "5", "--dump", ""}), 2, kUsage},
+      {with({"--frames", "5", "--screenshot", ""}), 2, kUsage},
+      {with({"--frames", "5", "--save-dir", ""}), 2, kUsage},
+      {{"--help"}, 0, kUsage},
       {with({"--frames", "+5"}), 2, kUsage},
       {with({"--frames", " 5"}), 2, kUsage},
       {with({"--frames", "5x"}), 2, kUsage},
@@ -73,6 +78,7 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
       {with({"--frames", "5", "--script", "missing.txt"}), 1,
        "fogrim: cannot read missing.txt: No such file or directory"},
       {with({"--frames", "5", "--script", "folder"}), 1, "fogrim: cannot read folder: Is a directory"},
+      {with({"--frames", "5", "--script", "no\nsuch"}), 1, "fogrim: cannot read no?such: No such file or directory"},
       {with({"--frames", "5", "--screenshot", "/dev/full"}), 1, "fogrim: could not write /dev/full"},
       {with({"--frames", "5", "--dump", "/dev/full"}), 1, "fogrim: could not write /dev/full"},
       {with({"--frames", "5", "--script", "shot.txt"}), 1, "fogrim: could not write /dev/full"},
@@ -88,7 +94,13 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
     for (const std::string& a : c.args) shown += "'" + a + "' ";
     EXPECT_EQ(testing::run_in(dir.path(), c.args, kOut), c.status) << shown;
     EXPECT_EQ(first_line(dir.file(kOut)), c.line) << shown;
+    if (c.status == 1) {
+      EXPECT_EQ(read_all(dir.file(kOut)), c.line + "\n") << shown;
+    }
   }
+  // A help that cannot be written is no help given.
+  testing::TempDir dir;
+  EXPECT_EQ(testing::run_in(dir.path(), {"--help"}, "/dev/full"), 1);
 }
 
 // A seed is a seed, 0 too: the same one twice plays the same battle.

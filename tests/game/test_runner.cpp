@@ -100,6 +100,9 @@ TEST(Script, ReadsEachNumberOnceAndRefusesWhatTheGameCannotUse) {
   const Case cases[] = {
       {"10 tap 1e-310 5", true, 1e-310, 5, 0},
       {"10 tap 5 4.9e-324", true, 5, 4.9e-324, 0},
+      {"10 tap 1e-400 5", true, 0, 5, 0},  // too small for a double: 0, as the C library reads it
+      {"10 move -2e-400 5", true, 0, 5, 0},
+      {"10 clock +1e-400", true, 0, 0, 0},
       {"10 clock +1e-310", true, 0, 0, 1e-310},
       {"10 clock +255611462400", true, 0, 0, 255611462400},
       {"10 clock 60", true, 0, 0, 60},

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,46 +159,67 @@ TEST(SaveFolder, TheWindowMakesThePerUserFolderOrRefusesToPlay) {
 
 // Something in the save's place that the game cannot read: the game would load a new game and
 // save it over the player's file a few seconds later.
+// The boards beside the save are kept by the same rules: what would be written over is refused.
 TEST(SaveFolder, ASaveThatCannotBeReadIsRefusedInOneLineAndLeftAsItIs) {
   struct Case {
     const char* name;
     std::function<void(const std::string&)> make;
     const char* reason;
   };
+  const bool root = ::geteuid() == 0;
   const Case cases[] = {
       {"a folder", [](const std::string& p) { fs::create_directory(p), std::ofstream(p + "/kept") << "kept\n"; },
        "Is a directory"},
       {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "it is no regular file"},
       {"a link to nowhere", [](const std::string& p) { fs::create_symlink("/nonexistent/saves1.ini", p); },
        "No such file"},
+      {"a link to a pipe",
+       [](const std::string& p) { ASSERT_EQ(::mkfifo((p + ".pipe").c_str(), 0644), 0), fs::create_symlink(p + ".pipe", p); },
+       "it is no regular file"},
+      // A device of the test's own, never the machine's: an old game would replace it.
+      {"a link to a device", [root](const std::string& p) {
+         if (!root) return;
+         ASSERT_EQ(::mknod((p + ".zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+         fs::create_symlink(p + ".zero", p);
+       }, "it is no regular file"},
   };
   const bool window = std::getenv("DISPLAY") != nullptr;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    fs::create_directory(dir.file("s"));
-    c.make(dir.file("s/saves1.ini"));
-    const auto before = names_in(dir.file("s"));
-    expect_refused(dir, headless_in(dir, "s"), before, std::string("cannot read the save s/saves1.ini: ") + c.reason);
-    if (window) expect_refused(dir, window_in(dir, "s"), before, "cannot read the save s/saves1.ini");
-    if (fs::is_directory(dir.file("s/saves1.ini"))) {
-      EXPECT_EQ(names_in(dir.file("s/saves1.ini")), std::set<std::string>{"kept"});
-      EXPECT_EQ(slurp(dir.file("s/saves1.ini/kept")), "kept\n");
+  for (const auto& [file, what] : {std::pair{kSaveFile, "the save"}, std::pair{kLeaderboardFile, "the leaderboard file"}})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(file) + ", " + c.name);
+      TempDir dir;
+      fs::create_directory(dir.file("s"));
+      const std::string path = dir.file("s/" + std::string(file));
+      c.make(path);
+      if (!fs::exists(fs::symlink_status(path))) continue;  // no device without root
+      const auto before = names_in(dir.file("s"));
+      const auto kind = fs::status(path).type();
+      const std::string line = std::string("cannot read ") + what + " s/" + file;
+      expect_refused(dir, headless_in(dir, "s"), before, line + ": " + c.reason);
+      if (window) expect_refused(dir, window_in(dir, "s"), before, line);
+      EXPECT_EQ(fs::status(path).type(), kind);
+      if (fs::is_directory(path)) {
+        EXPECT_EQ(names_in(path), std::set<std::string>{"kept"});
+        EXPECT_EQ(slurp(path + "/kept"), "kept\n");
+      }
     }
-  }
 }
 
 // Root reads a file of mode 000, so the game runs as another account.
 TEST(SaveFolder, ASaveThePlayerMayNotReadIsRefusedAndLeftAsItIs) {
-  TempDir dir;
-  fs::create_directory(dir.file("s"));
-  hand_to_player(dir.path());
-  std::ofstream(dir.file("s/saves1.ini")) << "[global]\nstage=\"40\"\n";
-  ASSERT_EQ(::chmod(dir.file("s/saves1.ini").c_str(), 0), 0);
-  expect_refused(dir, headless_in(dir, "s", true), {"saves1.ini"},
-                 "cannot read the save s/saves1.ini: Permission denied");
-  ::chmod(dir.file("s/saves1.ini").c_str(), 0644);
-  EXPECT_EQ(slurp(dir.file("s/saves1.ini")), "[global]\nstage=\"40\"\n");
+  for (const auto& [file, what] : {std::pair{kSaveFile, "the save"}, std::pair{kLeaderboardFile, "the leaderboard file"}}) {
+    SCOPED_TRACE(file);
+    TempDir dir;
+    fs::create_directory(dir.file("s"));
+    hand_to_player(dir.path());
+    const std::string path = dir.file("s/" + std::string(file));
+    std::ofstream(path) << "[global]\nstage=\"40\"\n";
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    expect_refused(dir, headless_in(dir, "s", true), {file},
+                   std::string("cannot read ") + what + " s/" + file + ": Permission denied");
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(slurp(path), "[global]\nstage=\"40\"\n");
+  }
 }
 
 // flock belongs to an open file description, so a second hold in this same process is refused
@@ -254,6 +276,7 @@ TEST(SaveFolder, AGameWhoseSaveLeadsToAHeldFolderIsRefusedInOneLine) {
        "s/../m/../o"},
       {"a link through a linked folder", {{"s/saves1.ini", "../lo/saves1.ini"}, {"lo", "o"}}, "o", "s", "s/../lo"},
       {"the temporary save linked", {{"s/saves1temp.ini", "../o/saves1temp.ini"}}, "o", "s", "s/../o"},
+      {"the boards linked", {{"s/leaderboards.ini", "../o/boards.ini"}}, "o", "s", "s/../o"},
       {"the other way round", {{"s/saves1.ini", "../o/saves1.ini"}}, "s", "o", "o"},
       {"a trailing slash", {}, "o", "o/", "o/"},
       {"a link into its own folder", {{"s/saves1.ini", "../s/real.ini"}, {"s/saves1temp.ini", "./t.ini"}}, "o", "s",
@@ -264,7 +287,7 @@ TEST(SaveFolder, AGameWhoseSaveLeadsToAHeldFolderIsRefusedInOneLine) {
     TempDir dir;
     auto at = [&dir](std::string p) { return p[0] == '@' ? dir.path() + p.substr(1) : p; };
     for (const char* f : {"s", "o", "m"}) fs::create_directory(dir.file(f));
-    for (const char* f : {"o/saves1.ini", "s/real.ini"}) std::ofstream(dir.file(f)) << kSomeSave;
+    for (const char* f : {"o/saves1.ini", "s/real.ini", "o/boards.ini"}) std::ofstream(dir.file(f)) << kSomeSave;
     for (const auto& [link, to] : c.links) fs::create_symlink(at(to), dir.file(link));
     SaveFolderLock other_game;
     std::string why;
@@ -326,6 +349,51 @@ TEST(SaveFolder, ASaveThePlayerCannotHoldOrWriteWhereItLeadsIsRefusedBeforeTheFi
   }
 }
 
+// In a sticky folder, as /tmp is, only a file's owner or the folder's may replace the file: a save
+// or boards linked to another user's file there, though anyone may write it, could never be
+// saved, so they are refused before the first frame. The player's own file there is saved.
+TEST(SaveFolder, ASaveThatCannotBeReplacedWhereItLeadsIsRefusedBeforeTheFirstFrame) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's file takes root to make";
+  struct Case {
+    const char* name;
+    const char* link;
+    bool players;
+  };
+  const Case cases[] = {
+      {"the save, another user's file", "s/saves1.ini", false},
+      {"the boards, another user's file", "s/leaderboards.ini", false},
+      {"the save, the player's own file", "s/saves1.ini", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::create_directory(dir.file("s"));
+    fs::create_symlink("../sticky/theirs.ini", dir.file(c.link));
+    hand_to_player(dir.path());
+    fs::create_directory(dir.file("sticky"));
+    ASSERT_EQ(::chmod(dir.file("sticky").c_str(), 01777), 0);
+    const std::string file = dir.file("sticky/theirs.ini");
+    std::ofstream(file) << kSomeSave;
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    if (c.players) hand_to_player(file);
+    std::ofstream(dir.file("back.txt")) << "2 screen main\n20 key back\n";  // the Back key saves
+    const auto before = names_in(dir.file("s"));
+    const int status = testing::run_as_player_in(
+        dir.path(), {"--headless", "--frames", "30", "--seed", "1", "--clock", "2026-12-22T10:00:00", "--save-dir", "s",
+                     "--script", "back.txt", "--dump", "last.json"},
+        "out.txt");
+    if (c.players) {
+      EXPECT_EQ(status, 0) << slurp(dir.file("out.txt"));
+      EXPECT_TRUE(is_complete_save(slurp(file)));
+      continue;
+    }
+    expect_refused(dir, status, before,
+                   std::string("nothing can be saved: cannot replace s/../sticky/theirs.ini: Operation not permitted "
+                               "(another user's file in a sticky folder)"));
+    EXPECT_EQ(slurp(file), kSomeSave);
+  }
+}
+
 // A file of any size may stand where the game reads: it is refused before it is read, say a
 // 64 GiB sparse one, and left as it is, with no copy beside it.
 TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
@@ -347,13 +415,14 @@ TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
       ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
       const auto before = names_in(dir.file("s"));
       const int status = headless_in(dir, "s");
-      const std::string line = std::string(what) + " s/" + name + " is too large (" + std::to_string(size) +
-                               " bytes; at most 67108864)";
+      const std::string line = too_large_line(what, "s/" + std::string(name));
       expect_refused(dir, status, before, line);
       EXPECT_EQ(slurp(dir.file("out.txt")), "fogrim: " + line + "\n");
       EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(size));
     }
-  // One that grew past the bound after that check: start-up reads none of it and keeps no copy.
+  EXPECT_EQ(too_large_line("the save", "s/saves1.ini"), "the save s/saves1.ini is too large (more than 67108864 bytes)");
+  // One that grew past the bound after that check: start-up reads none of it, keeps no copy and
+  // says the same line.
   TempDir dir;
   std::ofstream(dir.file(kSaveFile)) << kSomeSave;
   ASSERT_EQ(::truncate(dir.file(kSaveFile).c_str(), static_cast<off_t>(kMaxReadBytes + 1)), 0);
@@ -362,27 +431,33 @@ TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
   testing::TestGame game(o);
   EXPECT_TRUE(game.rt().ended());
   ASSERT_EQ(game.rt().notices().said().size(), 1u);
-  EXPECT_EQ(game.rt().notices().said()[0],
-            "cannot read the save " + dir.file(kSaveFile) + ": File too large; the game stops and leaves it as it is");
+  EXPECT_EQ(game.rt().notices().said()[0], too_large_line("the save", dir.file(kSaveFile)));
   EXPECT_EQ(names_in(dir.path()), std::set<std::string>{kSaveFile});
 }
 
 // What writers killed mid-write left in the folders the game writes goes at the next start,
-// under the hold; nothing else does: not a name of another shape, a link or a folder of that
-// name, nor a folder the game does not hold.
+// under the hold: the siblings of the game's own files, and of the files their links end in.
+// Nothing else does: not a name of another shape, another file's sibling (a player's document
+// beside a linked save), a link or a folder of that name, nor a folder the game does not hold.
 TEST(SaveFolder, WhatKilledWritersLeftIsSweptAtStartAndNothingElse) {
   TempDir dir;
-  for (const char* f : {"s", "o", "s/saves1.ini.fogrim-partial-D1r000"}) fs::create_directory(dir.file(f));
+  for (const char* f : {"s", "o", "b", "s/saves1.ini.fogrim-partial-D1r000"}) fs::create_directory(dir.file(f));
   std::ofstream(dir.file("o/saves1.ini")) << kSomeSave;
   std::ofstream(dir.file("o/keep.txt")) << "kept\n";
+  std::ofstream(dir.file("b/records.ini")) << "[boards]\n";
   fs::create_symlink("../o/saves1.ini", dir.file("s/saves1.ini"));
+  fs::create_symlink("../b/records.ini", dir.file("s/leaderboards.ini"));
   fs::create_symlink("../o/keep.txt", dir.file("s/saves1temp.ini.fogrim-partial-L1nk00"));
-  const char* swept[] = {"s/saves1.ini.fogrim-partial-AbC123", "s/leaderboards.ini.fogrim-partial-x1Y2z3",
-                         "s/saves1.ini.unread-1.fogrim-partial-000000", "o/saves1.ini.fogrim-partial-Q1w2e3"};
-  const char* kept[] = {"s/saves1.ini.fogrim-partial-AbC12",  "s/saves1.ini.fogrim-partial-AbC1234",
-                        "s/saves1.ini.fogrim-partial-AbC12!", "s/.fogrim-partial-AbC123",
-                        "s/saves1.ini.AbC123",                "s/notes.fogrim-partial-AbC123.txt",
-                        "x.fogrim-partial-AbC123",            "s/saves1.ini.fogrim-partial-D1r000/kept"};
+  const char* swept[] = {"s/saves1.ini.fogrim-partial-AbC123",          "s/leaderboards.ini.fogrim-partial-x1Y2z3",
+                         "s/saves1.ini.unread-1.fogrim-partial-000000", "o/saves1.ini.fogrim-partial-Q1w2e3",
+                         "s/saves1temp.ini.fogrim-partial-T3mp00",      "b/records.ini.fogrim-partial-R3c0rd"};
+  const char* kept[] = {"s/saves1.ini.fogrim-partial-AbC12",         "s/saves1.ini.fogrim-partial-AbC1234",
+                        "s/saves1.ini.fogrim-partial-AbC12!",        "s/.fogrim-partial-AbC123",
+                        "s/saves1.ini.AbC123",                       "s/notes.fogrim-partial-AbC123.txt",
+                        "x.fogrim-partial-AbC123",                   "s/saves1.ini.fogrim-partial-D1r000/kept",
+                        "s/thesis.docx.fogrim-partial-abc123",       "o/thesis.docx.fogrim-partial-abc123",
+                        "b/saves1.ini.fogrim-partial-AbC123",        "s/saves1.ini.unread-.fogrim-partial-AbC123",
+                        "s/saves1.ini.unread-1x.fogrim-partial-AbC123"};
   for (const char* f : swept) std::ofstream(dir.file(f)) << "half a save";
   for (const char* f : kept) std::ofstream(dir.file(f)) << "kept\n";
   ASSERT_EQ(headless_in(dir, "s"), 0) << slurp(dir.file("out.txt"));

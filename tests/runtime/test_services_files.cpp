@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -463,31 +464,54 @@ TEST(Files, AFailedWriteInPlaceReportsItAndNeverWaitsForTheDisk) {
   }
 }
 
-TEST(Files, WritingInPlaceRefusesWhatIsNoFileWithoutHanging) {
+// Neither writer ever puts a file in the place of a pipe or a device, however a link leads there:
+// a link to /dev/null must never replace the machine's /dev/null.
+TEST(Files, WritingRefusesWhatIsNoFileWithoutHanging) {
   TempDir dir;
   FileSystem fs;
   ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
   ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(dir.file("read_pipe").c_str(), 0600), 0);
-  ASSERT_EQ(::symlink("/dev/null", dir.file("device").c_str()), 0);
+  ASSERT_EQ(::symlink("pipe", dir.file("to_pipe").c_str()), 0);
+  // Root would replace the machine's own device: it gets one of the test's instead.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::mknod(dir.file("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  }
+  ASSERT_EQ(::symlink(root ? "null" : "/dev/null", dir.file("device").c_str()), 0);
   // A pipe that someone reads: opening it succeeds, so only the check of the file type stops it.
   const int reader = ::open(dir.file("read_pipe").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  const std::pair<const char*, const char*> refused[] = {
-      {"folder", "Is a directory"},         {"pipe", "No such device or address"},
-      {"read_pipe", "Not a regular file"},  {"device", "Not a regular file"},
-      {"no/such/folder.ini", "No such file or directory"}};
-  for (auto [name, why] : refused) {
-    EXPECT_FALSE(fs.write_in_place(dir.file(name), "x")) << name;
-    EXPECT_EQ(fs.last_error(), why) << name;
+  struct Case {
+    const char* name;
+    const char *in_place, *replaced;  // why each writer refuses
+  };
+  const Case refused[] = {
+      {"folder", "Is a directory", "Is a directory"},
+      {"pipe", "No such device or address", "Not a regular file"},
+      {"to_pipe", "No such device or address", "Not a regular file"},
+      {"read_pipe", "Not a regular file", "Not a regular file"},
+      {"device", "Not a regular file", "Not a regular file"},
+      {"no/such/folder.ini", "No such file or directory", "No such file or directory"}};
+  for (const Case& c : refused) {
+    EXPECT_FALSE(fs.write_in_place(dir.file(c.name), "x")) << c.name;
+    EXPECT_EQ(fs.last_error(), c.in_place) << c.name;
+    EXPECT_FALSE(fs.write_atomic(dir.file(c.name), "x")) << c.name;
+    EXPECT_EQ(fs.last_error(), c.replaced) << c.name;
   }
   char c;
   EXPECT_LE(::read(reader, &c, 1), 0);  // nothing went down the pipe
   ::close(reader);
-  EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"device", "folder", "pipe", "read_pipe"}));
+  std::vector<std::string> names{"device", "folder", "pipe", "read_pipe", "to_pipe"};
+  if (root) names.insert(names.begin() + 2, "null");
+  EXPECT_EQ(files_in(dir.path()), names);
   struct stat st{};
-  ASSERT_EQ(::lstat(dir.file("pipe").c_str(), &st), 0);
-  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  for (const char* kept : {"pipe", "read_pipe"}) {
+    ASSERT_EQ(::lstat(dir.file(kept).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << kept;
+  }
+  ASSERT_EQ(::stat(dir.file("device").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST(Files, ReadsAndBuffers) {

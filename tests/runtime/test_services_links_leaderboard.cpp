@@ -194,6 +194,29 @@ TEST(Leaderboard, ADamagedFileLoadsWithoutCrashing) {
   EXPECT_EQ(Leaderboard(fs, dir.file("lb.ini")).best("x"), 7);  // the good entries survive
 }
 
+// A disk that cannot read the file now (an I/O error): the records stand, but do not load.
+class UnreadableFiles : public FileSystem {
+ public:
+  bool read_into(const std::string& path, std::string& out) const override {
+    return FileSystem::read_into(path + "/", out);  // fails as ENOTDIR, though the file stands
+  }
+};
+
+// Records that stand but cannot be read are never written over with the few of this session.
+TEST(Leaderboard, RecordsThatCannotBeReadAreNeverWrittenOver) {
+  TempDir dir;
+  const std::string path = dir.file("lb.ini");
+  const std::string records = "[boards]\nbest_stage=\"1200\"\n";
+  FileSystem fs;
+  ASSERT_TRUE(fs.write_atomic(path, records));
+  UnreadableFiles failing;
+  Leaderboard lb(failing, path);
+  lb.sign_in();
+  lb.post("best_stage", 3);
+  EXPECT_EQ(lb.best("best_stage"), 3);  // this session's boards still work
+  EXPECT_EQ(fs.read(path).value(), records);
+}
+
 // An editor's UTF-8 byte-order mark before the first section is no text of the file.
 TEST(Leaderboard, AFileWithAByteOrderMarkLoadsItsFirstSection) {
   TempDir dir;

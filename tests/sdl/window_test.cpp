@@ -372,12 +372,14 @@ void push(Uint32 type, Uint8 window_event = 0) {
 }
 
 // The window's close button, the window manager's quit and the three signals that ask a
-// program to end each close the game once, with status 0; a game that ends itself is not closed.
+// program to end each close the game once, with status 0, or 1 when the close could not keep the
+// play; a game that ends itself is not closed.
 TEST(WindowLoop, ClosesOnTheCloseButtonAndOnSignalsWithStatusZero) {
   struct Case {
     const char* name;
     std::function<void()> act;
     int closes;
+    bool kept = true;  // what the close says of itself
   };
   const Case cases[] = {
       {"window close", [] { push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE); }, 1},
@@ -386,6 +388,7 @@ TEST(WindowLoop, ClosesOnTheCloseButtonAndOnSignalsWithStatusZero) {
       {"SIGINT", [] { std::raise(SIGINT); }, 1},
       {"SIGHUP", [] { std::raise(SIGHUP); }, 1},
       {"the game ends", [] {}, 0},
+      {"SIGTERM, and the close fails", [] { std::raise(SIGTERM); }, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,8 +399,9 @@ TEST(WindowLoop, ClosesOnTheCloseButtonAndOnSignalsWithStatusZero) {
       const int status = sdl::run_window(rt, [&] {
         ++closes;
         frames_at_close = static_cast<int>(rt.frame_count());
+        return c.kept;
       });
-      if (status != 0) return std::fprintf(stderr, "%s: status %d\n", c.name, status), 1;
+      if (status != (c.kept ? 0 : 1)) return std::fprintf(stderr, "%s: status %d\n", c.name, status), 1;
       if (closes != c.closes) return std::fprintf(stderr, "%s: closed %d times\n", c.name, closes), 1;
       if (closes && frames_at_close >= 60) return std::fprintf(stderr, "%s: closed only at the end\n", c.name), 1;
       return 0;

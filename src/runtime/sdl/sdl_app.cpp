@@ -18,7 +18,7 @@ void catch_close_signals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-int run_window(Runtime& rt, const std::function<void()>& on_close) {
+int run_window(Runtime& rt, const std::function<bool()>& on_close) {
   catch_close_signals();
   auto window = Window::open(rt);
   if (!window) {
@@ -30,7 +30,7 @@ int run_window(Runtime& rt, const std::function<void()>& on_close) {
   WindowLoop loop(rt, *window, &audio, on_close);
   while (loop.turn()) {
   }
-  return 0;
+  return loop.closed_well() ? 0 : 1;
 }
 
 bool display_available() {

@@ -9,8 +9,9 @@ namespace fv::sdl {
 
 // Runs the runtime's frames in a 360x640 window, 30 a second and none while it is hidden, until
 // the game ends or the window closes; the exit status. The window's close button and SIGTERM,
-// SIGINT and SIGHUP close it: `on_close` runs, and the status is 0.
-int run_window(Runtime& rt, const std::function<void()>& on_close = {});
+// SIGINT and SIGHUP close it: `on_close` runs, and the status is 0, or 1 when it says the close
+// failed (the play could not be kept).
+int run_window(Runtime& rt, const std::function<bool()>& on_close = {});
 // The close signals caught (runtime/close_signals), and SDL kept from putting its own catch over
 // them; the window loop takes the flag as the window's close. run_window installs it too.
 void catch_close_signals();

@@ -158,7 +158,7 @@ SDL_Surface* Window::read_back() const {
   return s;
 }
 
-WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<void()> on_close)
+WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close)
     : rt_(rt), window_(window), audio_(audio), on_close_(std::move(on_close)) {
   freq_ = SDL_GetPerformanceFrequency();
   period_ = freq_ / 30;
@@ -179,7 +179,7 @@ bool WindowLoop::turn() {
   const bool open = away_ ? window_.wait(rt_.input(), kHiddenWaitMs) : window_.pump(rt_.input());
   if (!open || close_signal_raised()) {
     over_ = true;
-    if (on_close_) on_close_();
+    if (on_close_) closed_well_ = on_close_();
     return false;
   }
   set_away(window_.hidden());

@@ -70,12 +70,16 @@ class AudioOut;
 // at the first frame after it shows again; missed frames are not run.
 class WindowLoop {
  public:
-  // `audio` may be null; `on_close` runs once when the window is closed or a close signal comes.
-  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<void()> on_close);
+  // `audio` may be null; `on_close` runs once when the window is closed or a close signal comes,
+  // and says whether the close went well.
+  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close);
   // One turn: the waiting events, then the frame when its time has come. While hidden it waits
   // for the next event instead, a tenth of a second at most, so a signal is seen. False once the
   // game ended itself or was closed.
   bool turn();
+
+  // False once `on_close` said the close failed.
+  bool closed_well() const { return closed_well_; }
 
   static constexpr int kHiddenWaitMs = 100;
 
@@ -84,8 +88,8 @@ class WindowLoop {
   Runtime& rt_;
   Window& window_;
   AudioOut* audio_;
-  std::function<void()> on_close_;
-  bool over_ = false, away_ = false;
+  std::function<bool()> on_close_;
+  bool over_ = false, away_ = false, closed_well_ = true;
   Uint64 freq_, period_, next_;
 };
 
