@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,18 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
   // A help that cannot be written is no help given.
   testing::TempDir dir;
   EXPECT_EQ(testing::run_in(dir.path(), {"--help"}, "/dev/full"), 1);
+}
+
+// A script that never ends, or whose size says nothing of its length, is read up to the bound
+// and refused; never read on until memory runs out (which the sanitizer's limit would say).
+TEST(CommandLine, AScriptThatGrowsWhileReadIsCutAtTheBound) {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const std::string limit = std::string("ASAN_OPTIONS=") + (options ? options : "") + ":hard_rss_limit_mb=1024";
+  for (const char* endless : {"/dev/zero", "/proc/self/pagemap"}) {
+    testing::TempDir dir;
+    EXPECT_EQ(testing::run_in(dir.path(), with({"--frames", "5", "--script", endless}), kOut, {limit}), 1);
+    EXPECT_EQ(read_all(dir.file(kOut)), "fogrim: cannot read " + std::string(endless) + ": File too large\n");
+  }
 }
 
 // A seed is a seed, 0 too: the same one twice plays the same battle.

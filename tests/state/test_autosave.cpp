@@ -405,39 +405,72 @@ TEST(Autosave, ALinkedSaveIsWrittenThroughItsLink) {
   }
 }
 
-// A player who closed the terminal the game was started from: its stderr is a pipe with no
-// reader. The game has a line to say at once (a save of another program's is kept aside), and
-// plays on to the end of its run.
-TEST(Autosave, AStderrWithNoReaderDoesNotEndTheGame) {
-  TempDir dir;
-  write_file(dir.file(kSaveFile), "not a save of this game\n");
-  const std::string script = dir.file("to_battle.txt"), dump = dir.file("end.json");
-  write_file(script, "1 tap 20 600\n40 tap @menu_play\n");
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // SIGPIPE as a shell would leave it, whatever the test runner does with it.
-    signal(SIGPIPE, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+// The game's stderr a pipe that takes nothing now: its reader gone (the player closed the
+// terminal), or alive but not reading, the pipe full or with room for less than the line. The
+// game has a line to say at once (a save of another program's is kept aside; the line names
+// the save's path twice, some 2 KB here) and plays on to the end of its run, never waiting.
+TEST(Autosave, AStderrThatTakesNothingNowDoesNotStopTheGame) {
+  enum class Pipe { no_reader, full, one_page_left };
+  for (const Pipe state : {Pipe::no_reader, Pipe::full, Pipe::one_page_left}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    TempDir dir;
+    std::string folder = dir.path();
+    for (int i = 0; i < 8; ++i) folder += "/" + std::string(250, 'a' + i);
+    std::filesystem::create_directories(folder);
+    write_file(folder + "/" + kSaveFile, "not a save of this game\n");
+    const std::string script = dir.file("to_battle.txt"), dump = dir.file("end.json");
+    write_file(script, "1 tap 20 600\n40 tap @menu_play\n");
     int fds[2];
-    if (::pipe(fds) != 0) _exit(127);
-    ::close(fds[0]);
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (null < 0 || dup2(null, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
-    execl(FOGRIM_BINARY, FOGRIM_BINARY, "--headless", "--frames", "200", "--save-dir", dir.path().c_str(),
-          "--seed", "5", "--script", script.c_str(), "--dump", dump.c_str(), (char*)nullptr);
-    _exit(127);
+    ASSERT_EQ(::pipe(fds), 0);
+    if (state == Pipe::no_reader) {
+      ::close(fds[0]);
+      fds[0] = -1;
+    } else {
+      // Filled a page at a time, then one page read back where the game may have room.
+      ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+      const std::string page(4096, 'x');
+      while (::write(fds[1], page.data(), page.size()) > 0) {
+      }
+      ASSERT_EQ(::fcntl(fds[1], F_SETFL, 0), 0);
+      std::string back(4096, ' ');
+      if (state == Pipe::one_page_left) {
+        ASSERT_EQ(::read(fds[0], back.data(), back.size()), 4096);
+      }
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // SIGPIPE as a shell would leave it, whatever the test runner does with it.
+      signal(SIGPIPE, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      if (fds[0] >= 0) ::close(fds[0]);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null < 0 || dup2(null, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
+      execl(FOGRIM_BINARY, FOGRIM_BINARY, "--headless", "--frames", "200", "--save-dir", folder.c_str(), "--seed",
+            "5", "--script", script.c_str(), "--dump", dump.c_str(), (char*)nullptr);
+      _exit(127);
+    }
+    ::close(fds[1]);
+    // A game that waits on the pipe is stopped after a minute.
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 6000 && !(ended = ::waitpid(child, &status, WNOHANG) == child); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!ended) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+    }
+    if (fds[0] >= 0) ::close(fds[0]);
+    ASSERT_TRUE(ended) << "the game waited on its stderr";
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // It played on to the battle screen, having kept the other file aside.
+    EXPECT_NE(read_file(dump).find("\"screen\": \"main\""), std::string::npos);
+    EXPECT_EQ(read_file(folder + "/" + kSaveFile + ".unread-1"), "not a save of this game\n");
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  // It played on to the battle screen, having kept the other file aside.
-  EXPECT_NE(read_file(dump).find("\"screen\": \"main\""), std::string::npos);
-  EXPECT_EQ(read_file(dir.file(std::string(kSaveFile) + ".unread-1")), "not a save of this game\n");
 }
 
 // ---- A process killed while it saves ------------------------------------------------------------
