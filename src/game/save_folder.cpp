@@ -41,20 +41,26 @@ bool within_bound(const char* what, const std::string& path, std::string& error)
   return ::stat(path.c_str(), &st) != 0 || within_bound(what, path, st, error);
 }
 
+// Whether the file at `path` carries the attribute (chattr's +i or +a, a mount on it).
+bool has_attribute(const std::string& path, unsigned long long attr) {
+  struct statx sx {};
+  return ::statx(AT_FDCWD, path.c_str(), 0, 0, &sx) == 0 && (sx.stx_attributes_mask & attr) &&
+         (sx.stx_attributes & attr);
+}
+
 // Why a rename over the file `target`, standing in `folder`, is refused though both can be
-// written: in a sticky folder (as /tmp is) only the file's or the folder's owner may replace it,
-// and an immutable or append-only file, or one mounted over, is never replaced. Null when it may.
+// written: in a sticky folder (as /tmp is) only the file's or the folder's owner may replace it;
+// an immutable or append-only file, one in an append-only folder, or one mounted over, is never
+// replaced. Null when it may be.
 const char* unreplaceable(const std::string& target, const std::string& folder) {
   struct stat file {}, dir {};
   if (::stat(target.c_str(), &file) != 0 || ::stat(folder.c_str(), &dir) != 0) return nullptr;
   const uid_t me = ::geteuid();
   if ((dir.st_mode & S_ISVTX) && me != 0 && me != file.st_uid && me != dir.st_uid)
     return "Operation not permitted (another user's file in a sticky folder)";
-  struct statx sx {};
-  if (::statx(AT_FDCWD, target.c_str(), 0, 0, &sx) != 0) return nullptr;
-  const auto has = [&sx](unsigned long long attr) { return (sx.stx_attributes_mask & attr) && (sx.stx_attributes & attr); };
-  if (has(STATX_ATTR_IMMUTABLE) || has(STATX_ATTR_APPEND)) return "Operation not permitted (the file may not be replaced)";
-  if (has(STATX_ATTR_MOUNT_ROOT)) return "Device or resource busy (a mount stands on the file)";
+  if (has_attribute(target, STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND) || has_attribute(folder, STATX_ATTR_APPEND))
+    return "Operation not permitted (the file may not be replaced)";
+  if (has_attribute(target, STATX_ATTR_MOUNT_ROOT)) return "Device or resource busy (a mount stands on the file)";
   return nullptr;
 }
 

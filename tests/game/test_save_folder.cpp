@@ -4,8 +4,11 @@
 // that leads there, and a save that leads where the player cannot write.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -392,6 +395,25 @@ TEST(SaveFolder, ASaveThatCannotBeReplacedWhereItLeadsIsRefusedBeforeTheFirstFra
                                "(another user's file in a sticky folder)"));
     EXPECT_EQ(slurp(file), kSomeSave);
   }
+  // A file made immutable is replaced by no one, root neither.
+  TempDir dir;
+  fs::create_directory(dir.file("s"));
+  const std::string save = dir.file("s/saves1.ini");
+  std::ofstream(save) << kSomeSave;
+  auto set_immutable = [&save](bool on) {
+    const int fd = ::open(save.c_str(), O_RDONLY);
+    int flags = 0;
+    const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (fd >= 0) ::close(fd);
+    return set;
+  };
+  if (!set_immutable(true)) GTEST_SKIP() << "no immutable files here";
+  const auto before = names_in(dir.file("s"));
+  const int status = headless_in(dir, "s");
+  set_immutable(false);
+  expect_refused(dir, status, before,
+                 "nothing can be saved: cannot replace s/saves1.ini: Operation not permitted (the file may not be replaced)");
 }
 
 // A file of any size may stand where the game reads: it is refused before it is read, say a
