@@ -1,8 +1,9 @@
 // The save file over any bytes: the bytes stand as saves1.ini in a save folder, the game starts
 // from it and plays 30 frames of the battle screen (the time since the saved stamp caught up, a
 // second ticked) and 30 of the factory. No position, scale or alpha it draws may be NaN or
-// infinite, no text it draws may show "nan" or "inf" for a number, every key that the bytes hold
-// loads into its range, and no value the game would save is NaN or infinite after the frames.
+// infinite, no text it draws may show "nan" or "inf" for a number, every key loads into its range
+// (a missing one takes its default there), and no value the game would save is NaN or infinite
+// after the frames.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -122,12 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Game game(std::move(o));
   boot(game);
   game.rt.frame();  // start-up reads the save
-  // A key the file holds loads into its range; a missing one takes its default as it is.
-  FileSystem none;
-  IniFile ini(none);
-  ini.parse(std::string(reinterpret_cast<const char*>(data), size));
+  // Every key loads into its range, whether the file holds it or not.
   for (const SaveKey& k : save_keys()) {
-    if (k.row->read && ini.has(k.section, k.key) && !k.in_range(k.get(game.gs))) {
+    if (k.row->read && !k.in_range(k.get(game.gs))) {
       std::fprintf(stderr, "%s/%s = %g\n", k.section.c_str(), k.key.c_str(), k.get(game.gs));
       FUZZ_CHECK(!"a saved field loads outside its range");
     }

@@ -127,15 +127,11 @@ std::string save_text(const GameState& g) {
 void read_save(GameState& g, const IniFile& ini, LoadEnv& env) {
   std::vector<const SaveKey*> later;
   for (const SaveKey& k : save_keys()) {
-    if (!k.row->read) {
-      k.field(g) = k.default_value(g, env);
-      continue;
-    }
-    const std::string* text = ini.find(k.section, k.key);
+    const std::string* text = k.row->read ? ini.find(k.section, k.key) : nullptr;
     double v;
     bool again = false;
     if (text && text_to_real(*text, v)) k.field(g) = k.checked(v, g, env, &again);
-    else k.field(g) = k.default_value(g, env);
+    else k.field(g) = k.default_in_range(g, env);
     if (again) later.push_back(&k);
   }
   for (const SaveKey* k : later) k->field(g) = k->row->refused(g, env, k->n);

@@ -63,8 +63,8 @@ struct SaveKey {
   double default_value(const GameState& g, LoadEnv& env) const {
     return row->compute ? row->compute(g, env, n) : row->value;
   }
-  // The default held in the key's range: what a refused value loads as. (A missing key takes the
-  // default as it is: the egg interval of a pet 20 at a high level, which its screen floors.)
+  // The default held in the key's range: what a missing, unreadable or refused value loads as.
+  // A computed one can fall outside it (the egg interval of a pet 20 from level 67 on).
   double default_in_range(const GameState& g, LoadEnv& env) const;
   Range range() const { return row->range_at ? row->range_at(n) : row->range; }
   // True when the field may hold `v`: finite, inside the range, whole where it must be.

@@ -205,6 +205,37 @@ TEST(SaveRanges, ARefusedValueTakesItsDefaultInRange) {
   EXPECT_EQ(g.egg_timer_cur, 7200);
 }
 
+// A missing or unreadable key takes its default held in range, as a refused one does. Pet 20 from
+// level 67 on would leave the egg interval below its two hours; the timers read from it follow.
+TEST(SaveRanges, AMissingOrUnreadableKeyTakesItsDefaultInRange) {
+  const GameState base = new_game_state();
+  const std::pair<std::string, std::string> interval{"PET", "eggtimermaxbase"};
+  const std::vector<std::pair<std::string, std::string>> chain{{"PET", "eggtimermax"}, {"PET", "eggtimercur"}};
+  const std::pair<const char*, double> cases[] = {
+      {"0", 86400}, {"65", 8400}, {"66", 7200}, {"67", 7200}, {"100", 7200}};
+  for (const auto& [level, held] : cases) {
+    for (const char* value : {"missing", "x", "100"}) {  // "100" lies below the range
+      SCOPED_TRACE(std::string("l20 = ") + level + ", " + value);
+      std::vector<KeyText> changes{{"PET", "l20", level}};
+      auto removed = chain;
+      if (value == std::string("missing")) removed.push_back(interval);
+      else changes.push_back({"PET", "eggtimermaxbase", value});
+      const GameState g = load(edited_save(base, changes, removed));
+      EXPECT_EQ(g.egg_timer_max_base, held);
+      EXPECT_EQ(g.egg_timer_max, held);
+      EXPECT_EQ(g.egg_timer_cur, held);
+    }
+  }
+
+  // Each computed default, its key missing from a save whose other fields are far from a new game's.
+  const GameState varied = testing::distinct_state();
+  for (const SaveKey& k : save_keys()) {
+    if (!k.row->compute) continue;
+    const GameState g = load(edited_save(varied, {}, {{k.section, k.key}}));
+    EXPECT_TRUE(k.in_range(k.get(g))) << where(k) << " = " << k.get(g);
+  }
+}
+
 // Only unlocking opens a slot, so a filled slot was open: a damaged or low open count is raised
 // to the highest filled slot and no artifact is lost with the next save.
 TEST(SaveRanges, TheOpenSlotCountCoversEveryFilledSlot) {

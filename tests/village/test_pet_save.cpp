@@ -45,7 +45,9 @@ TEST(PetSave, OfferLevelsBoughtFlagsAndEggsLoadOnlyInTheirRange) {
   EXPECT_EQ(t.gs().eggs, 2);
 }
 
-TEST(PetSave, AMissingEggIntervalLoadsUnflooredAndThePetScreenFloorsIt) {
+// Pet 20 at level 100 would leave a day less 2000 minutes; the load holds the interval at the
+// pet screen's two hours, and the screen keeps it there.
+TEST(PetSave, AMissingEggIntervalLoadsAtThePetScreensFloor) {
   GameState base;
   {
     TestGame fresh;
@@ -55,8 +57,8 @@ TEST(PetSave, AMissingEggIntervalLoadsUnflooredAndThePetScreenFloorsIt) {
   write_file(dir.file(kSaveFile), edited_save(base, {{"PET", "l20", "100"}},
                                               {{"PET", "eggtimermaxbase"}, {"PET", "eggtimermax"}}));
   TestGame t(in_folder(dir));
-  EXPECT_EQ(t.gs().egg_timer_max_base, 86400 - 100 * 20 * 60);
-  EXPECT_EQ(t.gs().egg_timer_max, t.gs().egg_timer_max_base);
+  EXPECT_EQ(t.gs().egg_timer_max_base, 7200);
+  EXPECT_EQ(t.gs().egg_timer_max, 7200);
   t.rt().goto_screen("pets");
   t.run(2);
   ASSERT_EQ(t.rt().screen(), "pets");
