@@ -156,8 +156,7 @@ int main(int argc, char** argv) {
   fv::Runner runner(game, canvas.get());
   runner.stop_when(fv::close_signal_raised);
   const bool written = runner.run(frames, script, shot, dump);
-  // A signal in the last frame closes the game too, though no frame was left to stop.
-  if (runner.stopped() || fv::close_signal_raised()) fv::save_on_close(game);
+  if (runner.stopped()) fv::save_on_close(game);
   if (!written) {
     std::fprintf(stderr, "fogrim: %s\n", runner.error().c_str());
     return 1;
