@@ -17,7 +17,11 @@ void catch_close_signals() {
   sa.sa_handler = on_close_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
+  }
 }
 
 bool close_signal_raised() { return close_signal != 0; }

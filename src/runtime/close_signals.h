@@ -5,6 +5,8 @@
 namespace fv {
 
 // For the whole process, from now on. No restart: a blocked call returns and the loop looks.
+// A close signal that was ignored when the game started (nohup, a background job) stays
+// ignored: whoever started the game asked for that.
 void catch_close_signals();
 bool close_signal_raised();
 

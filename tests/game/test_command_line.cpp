@@ -1,5 +1,5 @@
 // The fogrim binary headless: what its command line takes and refuses, files it cannot read or
-// write, the close signals, and the clock's jumps as the save shows them.
+// write, the close signals (ignored ones too), and the clock's jumps as the save shows them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,11 +11,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "runtime/clock.h"
 #include "state/save_file.h"
@@ -154,6 +157,55 @@ TEST(CommandLine, ClockJumpsStayWithinWhatTheClockHolds) {
   EXPECT_EQ(saved_number(save, "nyky", "aika"), kClockLatestDays * 86400);
 }
 
+// A game started in the background. Every wait on it is bounded (a minute), and one that still
+// runs at the end is killed, so no test hangs on it.
+class Background {
+ public:
+  Background(const std::string& dir, const std::vector<std::string>& args, const std::vector<int>& ignored = {})
+      : pid_(testing::start_in(dir, args, kOut, ignored)) {}
+  ~Background() { (void)status(); }
+  pid_t pid() const { return pid_; }
+  bool exited() { return exited_ = exited_ || pid_ <= 0 || waitpid(pid_, &status_, WNOHANG) == pid_; }
+  // Whether `done` came true while the game ran. `done` may do work of its own between looks.
+  template <class F>
+  bool running_until(F done) {
+    for (int i = 0; i < 6000; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+      if (exited()) return false;
+      if (done()) return true;
+    }
+    return false;
+  }
+  void signal(int sig) { kill(pid_, sig); }
+  // How it ended, as waitpid says; killed when it runs on. `meanwhile` runs between the looks.
+  int status(const std::function<void()>& meanwhile = {}) {
+    (void)running_until([&] {
+      if (meanwhile) meanwhile();
+      return false;
+    });
+    if (!exited()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status_, 0);
+      exited_ = true;
+    }
+    return status_;
+  }
+
+ private:
+  pid_t pid_;
+  int status_ = 0;
+  bool exited_ = false;
+};
+
+// The game ended by itself with `code`, never by a signal.
+void expect_exit(int status, int code, const testing::TempDir& dir) {
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), code) << read_all(dir.file(kOut));
+}
+
+auto file_there(const testing::TempDir& dir, const std::string& name) {
+  return [path = dir.file(name)] { return std::filesystem::exists(path); };
+}
+
 // SIGTERM, SIGINT and SIGHUP end a headless run as the window's close does: the close save,
 // status 0. Long before the battle the temporary save is blocked by a folder (a game refuses to
 // start on one), so no autosave reaches saves1.ini and only the close can have written it.
@@ -162,35 +214,72 @@ TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
     SCOPED_TRACE(strsignal(sig));
     testing::TempDir dir;
     std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
-    const pid_t pid =
-        testing::start_in(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}), kOut);
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    bool exited = false;
-    auto child_exited = [&] { return exited = exited || waitpid(pid, &status, WNOHANG) == pid; };
-    // Up to a minute for each: the battle's 40th frame, then the close.
-    auto within_a_minute = [](auto done) {
-      for (int i = 0; i < 6000; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-        if (done()) return true;
-      return false;
-    };
-    const bool up =
-        within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("started.json")); }) && !exited;
+    Background game(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}));
+    ASSERT_GT(game.pid(), 0);
+    const bool up = game.running_until(file_there(dir, "started.json"));
     if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
-    const bool started =
-        up && within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("at40.json")); }) &&
-        !exited;
-    if (started) kill(pid, sig);
-    if (!within_a_minute(child_exited)) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-    }
+    const bool started = up && game.running_until(file_there(dir, "at40.json"));
+    if (started) game.signal(sig);
+    const int status = game.status();
     ASSERT_TRUE(started) << read_all(dir.file(kOut));
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_all(dir.file(kOut));
+    expect_exit(status, 0, dir);
     const std::string save = read_all(dir.file(kSaveFile));
     EXPECT_TRUE(is_complete_save(save));
   }
+}
+
+// A close signal ignored when the game starts (nohup, a background job) stays ignored: the game
+// plays on past it, and another close signal still closes it.
+TEST(CommandLine, ACloseSignalIgnoredAtTheStartStaysIgnored) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    testing::TempDir dir;
+    std::ofstream(dir.file("run.txt")) << "1 dump started.json\n6000 dump later.json\n";
+    Background game(dir.path(), with({"--frames", "2147483647", "--script", "run.txt"}), {sig});
+    ASSERT_GT(game.pid(), 0);
+    const bool started = game.running_until(file_there(dir, "started.json"));
+    if (started) game.signal(sig);
+    const bool played_on = started && game.running_until(file_there(dir, "later.json"));
+    game.signal(sig == SIGTERM ? SIGINT : SIGTERM);
+    const int status = game.status();
+    ASSERT_TRUE(played_on) << read_all(dir.file(kOut));
+    expect_exit(status, 0, dir);
+  }
+}
+
+// Bytes the process has read so far, from any file; 0 once it is gone.
+long long bytes_read(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  long long n = 0;
+  while (io >> key >> n)
+    if (key == "rchar:") return n;
+  return 0;
+}
+
+// A close signal that comes while the start takes its time (seconds of a long script, under the
+// sanitizers) ends the run at its first frame, as one between frames does: status 0.
+TEST(CommandLine, ACloseSignalDuringTheStartEndsTheRunAtItsFirstFrame) {
+  testing::TempDir dir;
+  const std::string script = dir.file("long.txt");
+  long long size = 0;
+  {
+    std::string block;
+    for (int i = 0; i < 1000; ++i) block += "# nothing\n";
+    std::ofstream out(script);
+    for (int i = 0; i < 3000; ++i, size += static_cast<long long>(block.size())) out << block;
+  }
+  Background game(dir.path(), with({"--frames", "2147483647", "--script", "long.txt", "--dump", "end.json"}));
+  ASSERT_GT(game.pid(), 0);
+  // Once the script is read the game is in its parse.
+  const bool reading = game.running_until([&] { return bytes_read(game.pid()) >= size; });
+  if (reading) game.signal(SIGTERM);
+  const int status = game.status();
+  ASSERT_TRUE(reading) << read_all(dir.file(kOut));
+  expect_exit(status, 0, dir);
+  const auto dump = nlohmann::json::parse(read_all(dir.file("end.json")), nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump.value("frame", -1), 0);
 }
 
 }  // namespace
