@@ -1,5 +1,6 @@
 // The fogrim executable: the game in a window, or headless for scripts and inspection.
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -48,11 +49,19 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 }
 
 // The script's text; false with the reason when it cannot be read (missing, a folder, no
-// permission, far larger than any script).
+// permission, far larger than any script, or a pipe whose writer stalled until a close signal).
 bool read_script(const std::string& path, std::string& text, std::string& why) {
+  const unsigned seen = fv::close_signals_seen();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return why = std::strerror(errno), false;
-  const int err = fv::read_to_end(fd, text);
+  // A pipe's reads never block: the wait for more is one a close signal ends.
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  int err;
+  while ((err = fv::read_to_end(fd, text)) == EAGAIN)
+    if (!fv::wait_unless_closing(fd, POLLIN, seen)) {
+      err = EINTR;
+      break;
+    }
   ::close(fd);
   if (err != 0) why = std::strerror(err);
   return err == 0;

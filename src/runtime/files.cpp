@@ -72,19 +72,24 @@ bool FileSystem::fail(const char* why) {
   return false;
 }
 
-bool FileSystem::write_all(int fd, std::string_view bytes) {
+int write_whole(int fd, std::string_view bytes, const WriteSome& write_some, const std::function<bool(int fd)>& wait) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     errno = 0;
-    long n = write_some(fd, p, left);
+    const long n = write_some(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
-    // 0 bytes written for a non-empty request is a full disk too.
-    if (n == 0) return fail(ENOSPC);
-    if (n < 0) return fail(errno);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait && wait(fd)) continue;
+    if (n == 0) return ENOSPC;
+    if (n < 0) return errno != 0 ? errno : EIO;
     p += n, left -= static_cast<size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+bool FileSystem::write_all(int fd, std::string_view bytes) {
+  const int err = write_whole(fd, bytes, [this](int f, const char* data, unsigned long n) { return write_some(f, data, n); });
+  return err == 0 || fail(err);
 }
 
 void parent_dir(const std::string& path, std::string& dir) {

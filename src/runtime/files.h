@@ -4,6 +4,7 @@
 // either the old file or the new one. A file that is only ever read back and checked before use
 // may skip that: `write_in_place` overwrites it where it stands. Both write through symbolic
 // links: a file kept elsewhere behind a link is written there, and the link stays.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,15 @@ inline constexpr long long kMaxReadBytes = 64LL * 1024 * 1024;
 // Reads the open file `fd` to its end, appending to `out`: 0, or the errno of a failed read
 // (EFBIG once `out` would pass kMaxReadBytes; what was read stays in `out`).
 int read_to_end(int fd, std::string& out);
+
+// One write(2)-like call: writes what it can of `n` bytes and says how many, or -1 with errno.
+using WriteSome = std::function<long(int fd, const char* data, unsigned long n)>;
+// Writes all of `bytes` to `fd`, one `write_some` after another: 0, or the errno that stopped it
+// (ENOSPC when a write took nothing: a full disk says so too; EIO for a failure that names no
+// errno). A write a signal cut short is tried again. A file that takes nothing now (EAGAIN: a
+// full non-blocking pipe) fails, unless `wait` says to try again once it waited for room.
+int write_whole(int fd, std::string_view bytes, const WriteSome& write_some,
+                const std::function<bool(int fd)>& wait = {});
 
 // A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
 // killed writer leaves behind can be found and swept (`partial_name`).

@@ -1,8 +1,13 @@
 // The fogrim binary headless: what its command line takes and refuses, files it cannot read or
-// write, the close signals (ignored ones too), and the clock's jumps as the save shows them.
+// write, the close signals (ignored ones too, and those that end a wait on a pipe), and the
+// clock's jumps as the save shows them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -280,6 +285,80 @@ TEST(CommandLine, ACloseSignalDuringTheStartEndsTheRunAtItsFirstFrame) {
   const auto dump = nlohmann::json::parse(read_all(dir.file("end.json")), nullptr, false);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump.value("frame", -1), 0);
+}
+
+// A pipe of the test's, opened for reading before the game writes to it, and small.
+struct Fifo {
+  explicit Fifo(const std::string& path) {
+    if (mkfifo(path.c_str(), 0644) == 0) fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) fcntl(fd, F_SETPIPE_SZ, 4096);
+  }
+  ~Fifo() {
+    read_some();
+    if (fd >= 0) close(fd);
+  }
+  // What it holds, unread.
+  int held() const {
+    int n = 0;
+    return fd >= 0 && ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+  }
+  int room() const { return fd >= 0 ? fcntl(fd, F_GETPIPE_SZ) : -1; }
+  // What the writer has written since the last read.
+  void read_some() {
+    char buf[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  }
+  int fd = -1;
+  std::string got;
+};
+
+// A dump to a pipe that nobody reads waits for room until a close signal comes, which ends it:
+// `could not write`, the close save, status 1. The last --dump, after that signal, still goes
+// out whole to a reader that reads it slowly.
+TEST(CommandLine, ACloseSignalEndsAWriteThatWaitsForAReader) {
+  testing::TempDir dir;
+  Fifo held(dir.file("held.fifo")), slow(dir.file("slow.fifo"));
+  ASSERT_GE(held.fd, 0);
+  ASSERT_GE(slow.fd, 0);
+  std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump held.fifo\n";
+  Background game(dir.path(),
+                  with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt", "--dump", "slow.fifo"}));
+  ASSERT_GT(game.pid(), 0);
+  const bool up = game.running_until(file_there(dir, "started.json"));
+  if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
+  // The battle's dump has filled the pipe, far smaller than it, and waits.
+  const bool waiting = up && game.running_until([&] { return held.held() >= held.room(); });
+  if (waiting) game.signal(SIGTERM);
+  const int status = game.status([&] { slow.read_some(); });
+  slow.read_some();
+  ASSERT_TRUE(waiting) << read_all(dir.file(kOut));
+  expect_exit(status, 1, dir);
+  EXPECT_NE(read_all(dir.file(kOut)).find("fogrim: could not write held.fifo\n"), std::string::npos)
+      << read_all(dir.file(kOut));
+  EXPECT_TRUE(is_complete_save(read_all(dir.file(kSaveFile))));
+  EXPECT_GT(slow.got.size(), static_cast<size_t>(slow.room()));
+  const auto dump = nlohmann::json::parse(slow.got, nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump.value("screen", ""), "main");
+}
+
+// A script from a pipe whose writer stalls: a close signal ends the wait for it (`cannot read`,
+// status 1) where the game would otherwise wait on for good.
+TEST(CommandLine, ACloseSignalEndsTheReadOfAScriptThatStalls) {
+  testing::TempDir dir;
+  const std::string path = dir.file("script.fifo");
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  Background game(dir.path(), with({"--frames", "10", "--script", "script.fifo"}));
+  ASSERT_GT(game.pid(), 0);
+  // The writer's end opens once the game has the reader's, and never writes.
+  int writer = -1;
+  const bool opened = game.running_until([&] { return (writer = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; });
+  if (opened) game.signal(SIGTERM);
+  const int status = game.status();
+  if (writer >= 0) close(writer);
+  ASSERT_TRUE(opened) << read_all(dir.file(kOut));
+  expect_exit(status, 1, dir);
+  EXPECT_EQ(first_line(dir.file(kOut)), "fogrim: cannot read script.fifo: Interrupted system call");
 }
 
 }  // namespace
