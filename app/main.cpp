@@ -50,6 +50,9 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 
 int main(int argc, char** argv) {
   fv::ignore_broken_pipes();
+  // From here a signal closes the game as the window's close button does, however long the
+  // start takes (a large script): the run then ends at its first frame.
+  fv::sdl::catch_close_signals();
   fv::GameOptions opts;
   bool headless = false;
   int frames = -1;
@@ -117,8 +120,6 @@ int main(int argc, char** argv) {
   opts.headless = headless;
 
   if (!headless) {
-    // From here a signal closes the game as the window's close button does.
-    fv::sdl::catch_close_signals();
     fv::Game game(opts);
     fv::boot(game);
     if (game.rt.ended()) return 1;  // start-up refused the save and said why
@@ -138,18 +139,15 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // From here a signal ends the run between two frames and closes the game as a window would.
-  fv::catch_close_signals();
   fv::Game game(opts);
   auto canvas = fv::sdl::make_offscreen_canvas(game.rt);
   fv::boot(game);
   if (game.rt.ended()) return 1;  // start-up refused the save and said why
   fv::Runner runner(game, canvas.get());
+  // A signal ends the run between two frames and closes the game as a window would.
   runner.stop_when(fv::close_signal_raised);
   const bool written = runner.run(frames, script, shot, dump);
-  // A signal in the last frame closes the game too, though no frame was left to stop.
-  const bool kept =
-      !(runner.stopped() || fv::close_signal_raised()) || fv::save_on_close(game) != fv::CloseSave::failed;
+  const bool kept = !runner.stopped() || fv::save_on_close(game) != fv::CloseSave::failed;
   if (!written) fv::tell(runner.error());
   return written && kept ? 0 : 1;
 }

@@ -242,6 +242,7 @@ bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::
   }
   if (!shot.empty()) ok = write_shot(shot) && ok;
   if (!dump.empty()) ok = write_dump(dump) && ok;
+  if (!stopped_ && stop_ && stop_()) stopped_ = true;
   return ok;
 }
 

@@ -41,9 +41,10 @@ class Runner {
   bool run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot = {},
            const std::string& dump = {});
   std::string error() const { return error_; }
-  // Asked between frames; true ends the run there (a close signal came).
+  // Asked between frames; true ends the run there (a close signal came). Asked once more at the
+  // end, so what comes in the last frame or while the files are written is not missed.
   void stop_when(std::function<bool()> asked) { stop_ = std::move(asked); }
-  // Whether the last run ended because `stop_when` said so.
+  // Whether `stop_when` said yes in the last run: it ended there, or at its end.
   bool stopped() const { return stopped_; }
 
  private:

@@ -1,25 +1,61 @@
 #include "runtime/close_signals.h"
 
+#include <poll.h>
 #include <signal.h>
 
-#include <csignal>
-#include <initializer_list>
+#include <atomic>
+#include <cerrno>
 
 namespace fv {
 
 namespace {
-volatile std::sig_atomic_t close_signal = 0;
-void on_close_signal(int) { close_signal = 1; }
+constexpr int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Lock-free, so the handler may touch it; unsigned, so a count past its top wraps.
+std::atomic<unsigned> close_count{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
+void on_close_signal(int) { close_count.fetch_add(1, std::memory_order_relaxed); }
+
+void add_close_signals(sigset_t& set) {
+  for (int sig : kCloseSignals) sigaddset(&set, sig);
+}
 }  // namespace
 
 void catch_close_signals() {
   struct sigaction sa {};
   sa.sa_handler = on_close_signal;
   sigemptyset(&sa.sa_mask);
+  add_close_signals(sa.sa_mask);  // one close signal's handler at a time
   sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+  for (int sig : kCloseSignals) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
+  }
 }
 
-bool close_signal_raised() { return close_signal != 0; }
+bool close_signal_raised() { return close_signals_seen() != 0; }
+
+unsigned close_signals_seen() { return close_count.load(std::memory_order_relaxed); }
+
+bool wait_unless_closing(int fd, short events, unsigned seen) {
+  // The close signals are held off while the count is compared, and let in only by ppoll, which
+  // swaps the mask as it starts to wait: one that comes in between is held until then and ends
+  // the wait at once, never lost in the gap.
+  sigset_t close, old;
+  sigemptyset(&close);
+  add_close_signals(close);
+  if (pthread_sigmask(SIG_BLOCK, &close, &old) != 0) return false;
+  sigset_t waiting = old;
+  for (int sig : kCloseSignals) sigdelset(&waiting, sig);
+  bool again = close_signals_seen() == seen;
+  if (again) {
+    pollfd p{fd, events, 0};
+    const int r = ::ppoll(&p, 1, nullptr, &waiting);
+    again = r > 0 || (r < 0 && errno == EINTR);
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);  // a signal held off runs its handler here
+  return again && close_signals_seen() == seen;
+}
 
 }  // namespace fv

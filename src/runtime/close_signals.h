@@ -5,7 +5,17 @@
 namespace fv {
 
 // For the whole process, from now on. No restart: a blocked call returns and the loop looks.
+// A close signal that was ignored when the game started (nohup, a background job) stays
+// ignored: whoever started the game asked for that.
 void catch_close_signals();
 bool close_signal_raised();
+// How many close signals have come so far: a wait that began at one count and sees another
+// knows that one came while it waited.
+unsigned close_signals_seen();
+// Waits until `fd` is ready for `events` (poll's POLLIN, POLLOUT); false once a close signal
+// has come since the count was `seen`, or when the wait itself fails. A signal that comes just
+// before the wait ends it as one that comes during it does. Meant for the thread that takes
+// the signals: the headless game has no other.
+bool wait_unless_closing(int fd, short events, unsigned seen);
 
 }  // namespace fv

@@ -1,6 +1,7 @@
 #include "runtime/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "runtime/close_signals.h"
 
 namespace fv {
 
@@ -43,8 +46,9 @@ int read_to_end(int fd, std::string& out) {
 
 int read_file(const std::string& path, std::string& out, bool files_only) {
   out.clear();
+  const unsigned seen = close_signals_seen();
   // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
-  // it is refused below.
+  // it is refused below. Elsewhere the open waits for a pipe's writer, and a signal cuts it short.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (files_only ? O_NONBLOCK : 0));
   if (fd < 0) return errno;
   // A directory is never read, nor a device where a file is wanted, nor one past the bound.
@@ -56,7 +60,13 @@ int read_file(const std::string& path, std::string& out, bool files_only) {
                                                                   : 0;
   if (err == 0) {
     if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
-    err = read_to_end(fd, out);
+    // A pipe's reads never block: the wait for more is one that a close signal ends.
+    if (!files_only && !S_ISREG(st.st_mode)) (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    while ((err = read_to_end(fd, out)) == EAGAIN && !files_only)
+      if (!wait_unless_closing(fd, POLLIN, seen)) {
+        err = EINTR;
+        break;
+      }
   }
   ::close(fd);
   if (err != 0) out.clear();
@@ -85,19 +95,24 @@ bool FileSystem::fail(const char* why) {
   return false;
 }
 
-bool FileSystem::write_all(int fd, std::string_view bytes) {
+int write_whole(int fd, std::string_view bytes, const WriteSome& write_some, const std::function<bool(int fd)>& wait) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     errno = 0;
-    long n = write_some(fd, p, left);
+    const long n = write_some(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
-    // 0 bytes written for a non-empty request is a full disk too.
-    if (n == 0) return fail(ENOSPC);
-    if (n < 0) return fail(errno);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait && wait(fd)) continue;
+    if (n == 0) return ENOSPC;
+    if (n < 0) return errno != 0 ? errno : EIO;
     p += n, left -= static_cast<size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+bool FileSystem::write_all(int fd, std::string_view bytes) {
+  const int err = write_whole(fd, bytes, [this](int f, const char* data, unsigned long n) { return write_some(f, data, n); });
+  return err == 0 || fail(err);
 }
 
 void parent_dir(const std::string& path, std::string& dir) {

@@ -5,6 +5,7 @@
 // may skip that: `write_in_place` overwrites it where it stands. Both write through symbolic
 // links: a file kept elsewhere behind a link is written there, and the link stays.
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ int read_to_end(int fd, std::string& out);
 
 // The one reader of whole files: `path` into `out` (emptied first), within kMaxReadBytes. With
 // `files_only` anything but a regular file is refused (EINVAL) without waiting on it; otherwise a
-// pipe or a terminal is read to its end too (a script on stdin). 0, or the errno of the failure;
-// `out` is empty then.
+// pipe or a terminal is read to its end too (a script on stdin), and a close signal ends a wait
+// for more (EINTR). 0, or the errno of the failure; `out` is empty then.
 int read_file(const std::string& path, std::string& out, bool files_only);
 
 // A whole number as the command line and the scripts write one: its digits (and a minus, where
@@ -39,6 +40,14 @@ template <class T>
 bool read_count(std::string_view text, T& out) {
   return !text.starts_with('-') && read_whole(text, out);
 }
+// One write(2)-like call: writes what it can of `n` bytes and says how many, or -1 with errno.
+using WriteSome = std::function<long(int fd, const char* data, unsigned long n)>;
+// Writes all of `bytes` to `fd`, one `write_some` after another: 0, or the errno that stopped it
+// (ENOSPC when a write took nothing: a full disk says so too; EIO for a failure that names no
+// errno). A write a signal cut short is tried again. A file that takes nothing now (EAGAIN: a
+// full non-blocking pipe) fails, unless `wait` says to try again once it waited for room.
+int write_whole(int fd, std::string_view bytes, const WriteSome& write_some,
+                const std::function<bool(int fd)>& wait = {});
 
 // A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
 // killed writer leaves behind can be found and swept (`partial_name`).

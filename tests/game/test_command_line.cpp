@@ -1,8 +1,13 @@
 // The fogrim binary headless: what its command line takes and refuses, files it cannot read or
-// write, the close signals, and the clock's jumps as the save shows them.
+// write, the close signals (ignored ones too, and those that end a wait on a pipe), and the
+// clock's jumps as the save shows them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -12,11 +17,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "runtime/clock.h"
 #include "state/save_file.h"
@@ -179,6 +187,55 @@ TEST(CommandLine, ClockJumpsStayWithinWhatTheClockHolds) {
   EXPECT_EQ(saved_number(save, "nyky", "aika"), kClockLatestDays * 86400);
 }
 
+// A game started in the background. Every wait on it is bounded (a minute), and one that still
+// runs at the end is killed, so no test hangs on it.
+class Background {
+ public:
+  Background(const std::string& dir, const std::vector<std::string>& args, const std::vector<int>& ignored = {})
+      : pid_(testing::start_in(dir, args, kOut, ignored)) {}
+  ~Background() { (void)status(); }
+  pid_t pid() const { return pid_; }
+  bool exited() { return exited_ = exited_ || pid_ <= 0 || waitpid(pid_, &status_, WNOHANG) == pid_; }
+  // Whether `done` came true while the game ran. `done` may do work of its own between looks.
+  template <class F>
+  bool running_until(F done) {
+    for (int i = 0; i < 6000; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+      if (exited()) return false;
+      if (done()) return true;
+    }
+    return false;
+  }
+  void signal(int sig) { kill(pid_, sig); }
+  // How it ended, as waitpid says; killed when it runs on. `meanwhile` runs between the looks.
+  int status(const std::function<void()>& meanwhile = {}) {
+    (void)running_until([&] {
+      if (meanwhile) meanwhile();
+      return false;
+    });
+    if (!exited()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status_, 0);
+      exited_ = true;
+    }
+    return status_;
+  }
+
+ private:
+  pid_t pid_;
+  int status_ = 0;
+  bool exited_ = false;
+};
+
+// The game ended by itself with `code`, never by a signal.
+void expect_exit(int status, int code, const testing::TempDir& dir) {
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), code) << read_all(dir.file(kOut));
+}
+
+auto file_there(const testing::TempDir& dir, const std::string& name) {
+  return [path = dir.file(name)] { return std::filesystem::exists(path); };
+}
+
 // SIGTERM, SIGINT and SIGHUP end a headless run as the window's close does: the close save,
 // status 0. Long before the battle the temporary save is blocked by a folder (a game refuses to
 // start on one), so no autosave reaches saves1.ini and only the close can have written it.
@@ -187,35 +244,146 @@ TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
     SCOPED_TRACE(strsignal(sig));
     testing::TempDir dir;
     std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
-    const pid_t pid =
-        testing::start_in(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}), kOut);
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    bool exited = false;
-    auto child_exited = [&] { return exited = exited || waitpid(pid, &status, WNOHANG) == pid; };
-    // Up to a minute for each: the battle's 40th frame, then the close.
-    auto within_a_minute = [](auto done) {
-      for (int i = 0; i < 6000; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-        if (done()) return true;
-      return false;
-    };
-    const bool up =
-        within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("started.json")); }) && !exited;
+    Background game(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}));
+    ASSERT_GT(game.pid(), 0);
+    const bool up = game.running_until(file_there(dir, "started.json"));
     if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
-    const bool started =
-        up && within_a_minute([&] { return child_exited() || std::filesystem::exists(dir.file("at40.json")); }) &&
-        !exited;
-    if (started) kill(pid, sig);
-    if (!within_a_minute(child_exited)) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-    }
+    const bool started = up && game.running_until(file_there(dir, "at40.json"));
+    if (started) game.signal(sig);
+    const int status = game.status();
     ASSERT_TRUE(started) << read_all(dir.file(kOut));
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read_all(dir.file(kOut));
+    expect_exit(status, 0, dir);
     const std::string save = read_all(dir.file(kSaveFile));
     EXPECT_TRUE(is_complete_save(save));
   }
+}
+
+// A close signal ignored when the game starts (nohup, a background job) stays ignored: the game
+// plays on past it, and another close signal still closes it.
+TEST(CommandLine, ACloseSignalIgnoredAtTheStartStaysIgnored) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    testing::TempDir dir;
+    std::ofstream(dir.file("run.txt")) << "1 dump started.json\n6000 dump later.json\n";
+    Background game(dir.path(), with({"--frames", "2147483647", "--script", "run.txt"}), {sig});
+    ASSERT_GT(game.pid(), 0);
+    const bool started = game.running_until(file_there(dir, "started.json"));
+    if (started) game.signal(sig);
+    const bool played_on = started && game.running_until(file_there(dir, "later.json"));
+    game.signal(sig == SIGTERM ? SIGINT : SIGTERM);
+    const int status = game.status();
+    ASSERT_TRUE(played_on) << read_all(dir.file(kOut));
+    expect_exit(status, 0, dir);
+  }
+}
+
+// Bytes the process has read so far, from any file; 0 once it is gone.
+long long bytes_read(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  long long n = 0;
+  while (io >> key >> n)
+    if (key == "rchar:") return n;
+  return 0;
+}
+
+// A close signal that comes while the start takes its time (seconds of a long script, under the
+// sanitizers) ends the run at its first frame, as one between frames does: status 0.
+TEST(CommandLine, ACloseSignalDuringTheStartEndsTheRunAtItsFirstFrame) {
+  testing::TempDir dir;
+  const std::string script = dir.file("long.txt");
+  long long size = 0;
+  {
+    std::string block;
+    for (int i = 0; i < 1000; ++i) block += "# nothing\n";
+    std::ofstream out(script);
+    for (int i = 0; i < 3000; ++i, size += static_cast<long long>(block.size())) out << block;
+  }
+  Background game(dir.path(), with({"--frames", "2147483647", "--script", "long.txt", "--dump", "end.json"}));
+  ASSERT_GT(game.pid(), 0);
+  // Once the script is read the game is in its parse.
+  const bool reading = game.running_until([&] { return bytes_read(game.pid()) >= size; });
+  if (reading) game.signal(SIGTERM);
+  const int status = game.status();
+  ASSERT_TRUE(reading) << read_all(dir.file(kOut));
+  expect_exit(status, 0, dir);
+  const auto dump = nlohmann::json::parse(read_all(dir.file("end.json")), nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump.value("frame", -1), 0);
+}
+
+// A pipe of the test's, opened for reading before the game writes to it, and small.
+struct Fifo {
+  explicit Fifo(const std::string& path) {
+    if (mkfifo(path.c_str(), 0644) == 0) fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) fcntl(fd, F_SETPIPE_SZ, 4096);
+  }
+  ~Fifo() {
+    read_some();
+    if (fd >= 0) close(fd);
+  }
+  // What it holds, unread.
+  int held() const {
+    int n = 0;
+    return fd >= 0 && ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+  }
+  int room() const { return fd >= 0 ? fcntl(fd, F_GETPIPE_SZ) : -1; }
+  // What the writer has written since the last read.
+  void read_some() {
+    char buf[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  }
+  int fd = -1;
+  std::string got;
+};
+
+// A dump to a pipe that nobody reads waits for room until a close signal comes, which ends it:
+// `could not write`, the close save, status 1. The last --dump, after that signal, still goes
+// out whole to a reader that reads it slowly.
+TEST(CommandLine, ACloseSignalEndsAWriteThatWaitsForAReader) {
+  testing::TempDir dir;
+  Fifo held(dir.file("held.fifo")), slow(dir.file("slow.fifo"));
+  ASSERT_GE(held.fd, 0);
+  ASSERT_GE(slow.fd, 0);
+  std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump held.fifo\n";
+  Background game(dir.path(),
+                  with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt", "--dump", "slow.fifo"}));
+  ASSERT_GT(game.pid(), 0);
+  const bool up = game.running_until(file_there(dir, "started.json"));
+  if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
+  // The battle's dump has filled the pipe, far smaller than it, and waits.
+  const bool waiting = up && game.running_until([&] { return held.held() >= held.room(); });
+  if (waiting) game.signal(SIGTERM);
+  const int status = game.status([&] { slow.read_some(); });
+  slow.read_some();
+  ASSERT_TRUE(waiting) << read_all(dir.file(kOut));
+  expect_exit(status, 1, dir);
+  EXPECT_NE(read_all(dir.file(kOut)).find("fogrim: could not write held.fifo\n"), std::string::npos)
+      << read_all(dir.file(kOut));
+  EXPECT_TRUE(is_complete_save(read_all(dir.file(kSaveFile))));
+  EXPECT_GT(slow.got.size(), static_cast<size_t>(slow.room()));
+  const auto dump = nlohmann::json::parse(slow.got, nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump.value("screen", ""), "main");
+}
+
+// A script from a pipe whose writer stalls: a close signal ends the wait for it (`cannot read`,
+// status 1) where the game would otherwise wait on for good.
+TEST(CommandLine, ACloseSignalEndsTheReadOfAScriptThatStalls) {
+  testing::TempDir dir;
+  const std::string path = dir.file("script.fifo");
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  Background game(dir.path(), with({"--frames", "10", "--script", "script.fifo"}));
+  ASSERT_GT(game.pid(), 0);
+  // The writer's end opens once the game has the reader's, and never writes.
+  int writer = -1;
+  const bool opened = game.running_until([&] { return (writer = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; });
+  if (opened) game.signal(SIGTERM);
+  const int status = game.status();
+  if (writer >= 0) close(writer);
+  ASSERT_TRUE(opened) << read_all(dir.file(kOut));
+  expect_exit(status, 1, dir);
+  EXPECT_EQ(first_line(dir.file(kOut)), "fogrim: cannot read script.fifo: Interrupted system call");
 }
 
 }  // namespace

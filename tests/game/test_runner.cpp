@@ -150,6 +150,23 @@ TEST(Runner, StopsBetweenFramesWhenAsked) {
   EXPECT_EQ(nlohmann::json::parse(in)["frame"], 7);  // the last frame is still written out
 }
 
+// A stop that comes only once the last frame has run (a close signal in that frame) stops the run
+// as one between frames does; a stop that never comes does not.
+TEST(Runner, AStopAfterTheLastFrameCountsAsAStop) {
+  for (bool after_the_last : {true, false}) {
+    SCOPED_TRACE(after_the_last);
+    testing::TempDir dir;
+    std::unique_ptr<Game> g;
+    Game& game = probe_game(dir, g);
+    Runner runner(game, nullptr);
+    int asked = 0;
+    runner.stop_when([&] { return ++asked > 5 && after_the_last; });  // asked before each of 5 frames
+    ASSERT_TRUE(runner.run(5, {}));
+    EXPECT_EQ(game.rt.frame_count(), 5u);
+    EXPECT_EQ(runner.stopped(), after_the_last);
+  }
+}
+
 TEST(Runner, ScriptedTapsAreSeenExactlyOnTheirFrames) {
   testing::TempDir dir;
   std::unique_ptr<Game> g;

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,10 +26,14 @@ bool drop_to_player() {
 }
 
 pid_t start_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
-                 const std::vector<std::string>& env, unsigned seconds, bool as_player) {
+                 const std::vector<std::string>& env, unsigned seconds, bool as_player,
+                 const std::vector<int>& ignored = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
+    // Ignored or not as the test asks, however the test itself was started; both outlive the exec.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+      ::signal(sig, std::find(ignored.begin(), ignored.end(), sig) != ignored.end() ? SIG_IGN : SIG_DFL);
     for (const std::string& e : env) {
       const size_t eq = e.find('=');
       const int r = eq == std::string::npos ? unsetenv(e.c_str())
@@ -61,8 +67,9 @@ int spawn_game(const std::string& dir, const std::vector<std::string>& args, con
 
 }  // namespace
 
-pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {
-  return start_game(dir, args, output, {}, 0, false);
+pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
+               const std::vector<int>& ignored) {
+  return start_game(dir, args, output, {}, 0, false, ignored);
 }
 
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
