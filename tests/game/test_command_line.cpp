@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -41,10 +40,7 @@ std::string first_line(const std::string& path) {
   return line;
 }
 
-std::string read_all(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::file_text;
 
 const std::vector<std::string> kRun = {"--headless", "--save-dir", ".", "--clock", "2026-12-22T10:00:00"};
 
@@ -104,7 +100,7 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
     EXPECT_EQ(testing::run_in(dir.path(), c.args, kOut), c.status) << shown;
     EXPECT_EQ(first_line(dir.file(kOut)), c.line) << shown;
     if (c.status == 1) {
-      EXPECT_EQ(read_all(dir.file(kOut)), c.line + "\n") << shown;
+      EXPECT_EQ(file_text(dir.file(kOut)), c.line + "\n") << shown;
     }
   }
   // A help that cannot be written is no help given.
@@ -120,7 +116,7 @@ TEST(CommandLine, AScriptThatGrowsWhileReadIsCutAtTheBound) {
   for (const char* endless : {"/dev/zero", "/proc/self/pagemap"}) {
     testing::TempDir dir;
     EXPECT_EQ(testing::run_in(dir.path(), with({"--frames", "5", "--script", endless}), kOut, {limit}), 1);
-    EXPECT_EQ(read_all(dir.file(kOut)), "fogrim: cannot read " + std::string(endless) + ": File too large\n");
+    EXPECT_EQ(file_text(dir.file(kOut)), "fogrim: cannot read " + std::string(endless) + ": File too large\n");
   }
 }
 
@@ -133,7 +129,7 @@ TEST(CommandLine, SeedZeroRepeats) {
     ASSERT_EQ(testing::run_in(dir.path(),
                               with({"--frames", "200", "--seed", "0", "--script", "battle.txt", "--dump", "d.json"})),
               0);
-    dumps.push_back(read_all(dir.file("d.json")));
+    dumps.push_back(file_text(dir.file("d.json")));
   }
   ASSERT_FALSE(dumps[0].empty());
   EXPECT_TRUE(dumps[0] == dumps[1]) << "two runs of seed 0 played differently";
@@ -177,7 +173,7 @@ TEST(CommandLine, ClockJumpsStayWithinWhatTheClockHolds) {
     for (int f = 2; f <= 40; f += 2) s << f << " clock +255611462400\n";
   }
   ASSERT_EQ(testing::run_in(dir.path(), with({"--frames", "400", "--seed", "3", "--script", "s.txt"})), 0);
-  const std::string save = read_all(dir.file("saves1.ini"));
+  const std::string save = file_text(dir.file("saves1.ini"));
   ASSERT_TRUE(is_complete_save(save));
   for (const std::string& v : saved_values(save)) {
     char* end = nullptr;
@@ -229,7 +225,7 @@ class Background {
 // The game ended by itself with `code`, never by a signal.
 void expect_exit(int status, int code, const testing::TempDir& dir) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  EXPECT_EQ(WEXITSTATUS(status), code) << read_all(dir.file(kOut));
+  EXPECT_EQ(WEXITSTATUS(status), code) << file_text(dir.file(kOut));
 }
 
 auto file_there(const testing::TempDir& dir, const std::string& name) {
@@ -251,9 +247,9 @@ TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
     const bool started = up && game.running_until(file_there(dir, "at40.json"));
     if (started) game.signal(sig);
     const int status = game.status();
-    ASSERT_TRUE(started) << read_all(dir.file(kOut));
+    ASSERT_TRUE(started) << file_text(dir.file(kOut));
     expect_exit(status, 0, dir);
-    const std::string save = read_all(dir.file(kSaveFile));
+    const std::string save = file_text(dir.file(kSaveFile));
     EXPECT_TRUE(is_complete_save(save));
   }
 }
@@ -272,7 +268,7 @@ TEST(CommandLine, ACloseSignalIgnoredAtTheStartStaysIgnored) {
     const bool played_on = started && game.running_until(file_there(dir, "later.json"));
     game.signal(sig == SIGTERM ? SIGINT : SIGTERM);
     const int status = game.status();
-    ASSERT_TRUE(played_on) << read_all(dir.file(kOut));
+    ASSERT_TRUE(played_on) << file_text(dir.file(kOut));
     expect_exit(status, 0, dir);
   }
 }
@@ -305,9 +301,9 @@ TEST(CommandLine, ACloseSignalDuringTheStartEndsTheRunAtItsFirstFrame) {
   const bool reading = game.running_until([&] { return bytes_read(game.pid()) >= size; });
   if (reading) game.signal(SIGTERM);
   const int status = game.status();
-  ASSERT_TRUE(reading) << read_all(dir.file(kOut));
+  ASSERT_TRUE(reading) << file_text(dir.file(kOut));
   expect_exit(status, 0, dir);
-  const auto dump = nlohmann::json::parse(read_all(dir.file("end.json")), nullptr, false);
+  const auto dump = nlohmann::json::parse(file_text(dir.file("end.json")), nullptr, false);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump.value("frame", -1), 0);
 }
@@ -356,11 +352,11 @@ TEST(CommandLine, ACloseSignalEndsAWriteThatWaitsForAReader) {
   if (waiting) game.signal(SIGTERM);
   const int status = game.status([&] { slow.read_some(); });
   slow.read_some();
-  ASSERT_TRUE(waiting) << read_all(dir.file(kOut));
+  ASSERT_TRUE(waiting) << file_text(dir.file(kOut));
   expect_exit(status, 1, dir);
-  EXPECT_NE(read_all(dir.file(kOut)).find("fogrim: could not write held.fifo\n"), std::string::npos)
-      << read_all(dir.file(kOut));
-  EXPECT_TRUE(is_complete_save(read_all(dir.file(kSaveFile))));
+  EXPECT_NE(file_text(dir.file(kOut)).find("fogrim: could not write held.fifo\n"), std::string::npos)
+      << file_text(dir.file(kOut));
+  EXPECT_TRUE(is_complete_save(file_text(dir.file(kSaveFile))));
   EXPECT_GT(slow.got.size(), static_cast<size_t>(slow.room()));
   const auto dump = nlohmann::json::parse(slow.got, nullptr, false);
   ASSERT_TRUE(dump.is_object());
@@ -381,7 +377,7 @@ TEST(CommandLine, ACloseSignalEndsTheReadOfAScriptThatStalls) {
   if (opened) game.signal(SIGTERM);
   const int status = game.status();
   if (writer >= 0) close(writer);
-  ASSERT_TRUE(opened) << read_all(dir.file(kOut));
+  ASSERT_TRUE(opened) << file_text(dir.file(kOut));
   expect_exit(status, 1, dir);
   EXPECT_EQ(first_line(dir.file(kOut)), "fogrim: cannot read script.fifo: Interrupted system call");
 }

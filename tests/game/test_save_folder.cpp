@@ -49,10 +49,7 @@ int lines(const std::string& s) {
   return n;
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::file_text;
 
 std::set<std::string> names_in(const std::string& dir) {
   std::set<std::string> out;
@@ -79,7 +76,7 @@ int window_in(const TempDir& dir, const std::string& save_dir) {
 void expect_refused(const TempDir& dir, int status, const std::set<std::string>& folder_before,
                     const std::string& words) {
   EXPECT_EQ(status, 1);
-  const std::string out = slurp(dir.file("out.txt"));
+  const std::string out = file_text(dir.file("out.txt"));
   EXPECT_EQ(lines(out), 1) << out;
   EXPECT_NE(out.find(words), std::string::npos) << out;
   EXPECT_FALSE(fs::exists(dir.file("last.json")));
@@ -131,7 +128,7 @@ TEST(SaveFolder, AFolderThatCannotBeMadeIsRefusedInOneLineBeforeTheFirstFrame) {
                      "out.txt"),
               1)
         << save_dir;
-    const std::string out = slurp(dir.file("out.txt"));
+    const std::string out = file_text(dir.file("out.txt"));
     EXPECT_EQ(lines(out), 1) << out;
     EXPECT_NE(out.find("file"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(dir.file("last.json"))) << save_dir;  // no frame ran
@@ -156,7 +153,7 @@ TEST(SaveFolder, TheWindowMakesThePerUserFolderOrRefusesToPlay) {
   env = quiet;
   env.push_back("HOME=" + dir.file("nohome"));
   EXPECT_EQ(run_in(dir.path(), {}, "refused.txt", env, 5), 1);
-  const std::string out = slurp(dir.file("refused.txt"));
+  const std::string out = file_text(dir.file("refused.txt"));
   EXPECT_EQ(lines(out), 1) << out;
 }
 
@@ -203,7 +200,7 @@ TEST(SaveFolder, ASaveThatCannotBeReadIsRefusedInOneLineAndLeftAsItIs) {
       EXPECT_EQ(fs::status(path).type(), kind);
       if (fs::is_directory(path)) {
         EXPECT_EQ(names_in(path), std::set<std::string>{"kept"});
-        EXPECT_EQ(slurp(path + "/kept"), "kept\n");
+        EXPECT_EQ(file_text(path + "/kept"), "kept\n");
       }
     }
 }
@@ -221,7 +218,7 @@ TEST(SaveFolder, ASaveThePlayerMayNotReadIsRefusedAndLeftAsItIs) {
     expect_refused(dir, headless_in(dir, "s", true), {file},
                    std::string("cannot read ") + what + " s/" + file + ": Permission denied");
     ::chmod(path.c_str(), 0644);
-    EXPECT_EQ(slurp(path), "[global]\nstage=\"40\"\n");
+    EXPECT_EQ(file_text(path), "[global]\nstage=\"40\"\n");
   }
 }
 
@@ -298,13 +295,13 @@ TEST(SaveFolder, AGameWhoseSaveLeadsToAHeldFolderIsRefusedInOneLine) {
     const auto before = names_in(dir.file("s"));
     const int status = headless_in(dir, c.played);
     if (!c.busy) {
-      EXPECT_EQ(status, 0) << slurp(dir.file("out.txt"));
+      EXPECT_EQ(status, 0) << file_text(dir.file("out.txt"));
       EXPECT_TRUE(fs::is_symlink(dir.file("s/saves1.ini")));
       continue;
     }
     expect_refused(dir, status, before, "another game is running on " + at(c.busy));
     other_game.release();
-    EXPECT_EQ(headless_in(dir, c.played), 0) << slurp(dir.file("out.txt"));
+    EXPECT_EQ(headless_in(dir, c.played), 0) << file_text(dir.file("out.txt"));
   }
 }
 
@@ -346,9 +343,9 @@ TEST(SaveFolder, ASaveThePlayerCannotHoldOrWriteWhereItLeadsIsRefusedBeforeTheFi
     ::chmod(dir.file("s").c_str(), 0755);
     ::chmod(dir.file("closed").c_str(), 0755);
     expect_refused(dir, status, before, c.words);
-    EXPECT_EQ(slurp(dir.file("out.txt")), "fogrim: " + std::string(c.words) + "\n");
+    EXPECT_EQ(file_text(dir.file("out.txt")), "fogrim: " + std::string(c.words) + "\n");
     EXPECT_EQ(names_in(dir.file("closed")), (std::set<std::string>{"saves1.ini", "saves1temp.ini"}));
-    EXPECT_EQ(slurp(dir.file("closed/saves1.ini")), kSomeSave);
+    EXPECT_EQ(file_text(dir.file("closed/saves1.ini")), kSomeSave);
   }
 }
 
@@ -386,14 +383,14 @@ TEST(SaveFolder, ASaveThatCannotBeReplacedWhereItLeadsIsRefusedBeforeTheFirstFra
                      "--script", "back.txt", "--dump", "last.json"},
         "out.txt");
     if (c.players) {
-      EXPECT_EQ(status, 0) << slurp(dir.file("out.txt"));
-      EXPECT_TRUE(is_complete_save(slurp(file)));
+      EXPECT_EQ(status, 0) << file_text(dir.file("out.txt"));
+      EXPECT_TRUE(is_complete_save(file_text(file)));
       continue;
     }
     expect_refused(dir, status, before,
                    std::string("nothing can be saved: cannot replace s/../sticky/theirs.ini: Operation not permitted "
                                "(another user's file in a sticky folder)"));
-    EXPECT_EQ(slurp(file), kSomeSave);
+    EXPECT_EQ(file_text(file), kSomeSave);
   }
   // A file made immutable is replaced by no one, root neither.
   TempDir dir;
@@ -439,7 +436,7 @@ TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
       const int status = headless_in(dir, "s");
       const std::string line = too_large_line(what, "s/" + std::string(name));
       expect_refused(dir, status, before, line);
-      EXPECT_EQ(slurp(dir.file("out.txt")), "fogrim: " + line + "\n");
+      EXPECT_EQ(file_text(dir.file("out.txt")), "fogrim: " + line + "\n");
       EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(size));
     }
   EXPECT_EQ(too_large_line("the save", "s/saves1.ini"), "the save s/saves1.ini is too large (more than 67108864 bytes)");
@@ -482,11 +479,11 @@ TEST(SaveFolder, WhatKilledWritersLeftIsSweptAtStartAndNothingElse) {
                         "s/saves1.ini.unread-1x.fogrim-partial-AbC123"};
   for (const char* f : swept) std::ofstream(dir.file(f)) << "half a save";
   for (const char* f : kept) std::ofstream(dir.file(f)) << "kept\n";
-  ASSERT_EQ(headless_in(dir, "s"), 0) << slurp(dir.file("out.txt"));
+  ASSERT_EQ(headless_in(dir, "s"), 0) << file_text(dir.file("out.txt"));
   for (const char* f : swept) EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(f)))) << f;
-  for (const char* f : kept) EXPECT_EQ(slurp(dir.file(f)), "kept\n") << f;
+  for (const char* f : kept) EXPECT_EQ(file_text(dir.file(f)), "kept\n") << f;
   EXPECT_TRUE(fs::is_symlink(dir.file("s/saves1temp.ini.fogrim-partial-L1nk00")));
-  EXPECT_EQ(slurp(dir.file("o/keep.txt")), "kept\n");
+  EXPECT_EQ(file_text(dir.file("o/keep.txt")), "kept\n");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv {
@@ -20,21 +20,14 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 Outcome run_fogrim(const testing::TempDir& dir, const std::string& env, const std::string& args) {
   const std::string out = dir.file("out.txt"), err = dir.file("err.txt");
   const std::string cmd = env + " " + FOGRIM_BINARY + " " + args + " >" + out + " 2>" + err;
   Outcome r;
   const int w = std::system(cmd.c_str());
   r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
-  r.out = slurp(out);
-  r.err = slurp(err);
+  r.out = testing::file_text(out);
+  r.err = testing::file_text(err);
   return r;
 }
 

@@ -98,8 +98,10 @@ int run_script_in(const std::string& dir, const ScriptRun& run) {
                 kRunOutput);
 }
 
-std::string run_output(const std::string& dir) {
-  std::ifstream f(dir + "/" + kRunOutput);
+std::string run_output(const std::string& dir) { return file_text(dir + "/" + kRunOutput); }
+
+std::string file_text(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
