@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       // Local time in the zone TZ names; a trailing Z names UTC.
       const auto clock = fv::fake_clock_at(v);
       if (!clock) {
-        std::fprintf(stderr, "fogrim: --clock wants YYYY-MM-DDTHH:MM:SS, local or with Z for UTC\n");
+        fv::tell("--clock wants YYYY-MM-DDTHH:MM:SS, local or with Z for UTC");
         return 2;
       }
       opts.clock_days = clock->now_days();
@@ -99,11 +99,11 @@ int main(int argc, char** argv) {
   }
   // Without a display a window would run unseen; say so before anything is read or written.
   if (!headless && !fv::sdl::display_available()) {
-    std::fprintf(stderr, "fogrim: no display to open a window on; --headless runs the game without one\n");
+    fv::tell("no display to open a window on; --headless runs the game without one");
     return 1;
   }
   if (headless && frames < 0) {
-    std::fprintf(stderr, "fogrim: --headless needs --frames N\n");
+    fv::tell("--headless needs --frames N");
     return 2;
   }
   // A game that cannot save is not played: say why before the first frame.

@@ -1,10 +1,11 @@
 #include "runtime/sdl/sdl_app.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "runtime/close_signals.h"
+#include "runtime/notices.h"
 #include "runtime/sdl/audio_out.h"
 #include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_canvas.h"
@@ -22,11 +23,11 @@ int run_window(Runtime& rt, const std::function<bool()>& on_close) {
   catch_close_signals();
   auto window = Window::open(rt);
   if (!window) {
-    std::fprintf(stderr, "fogrim: cannot open a window (%s); try --headless\n", SDL_GetError());
+    tell(std::string("cannot open a window (") + SDL_GetError() + "); try --headless");
     return 1;
   }
   AudioOut audio;
-  if (!audio.open()) std::fprintf(stderr, "fogrim: no sound device; the game plays silent\n");
+  if (!audio.open()) tell("no sound device; the game plays silent");
   WindowLoop loop(rt, *window, &audio, on_close);
   while (loop.turn()) {
   }
