@@ -24,13 +24,6 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
   return out;
 }
 
-bool FileSystem::fail_read(int err, std::string& out) const {
-  out.clear();
-  read_errno_ = err;
-  read_error_.assign(std::strerror(err));
-  return false;
-}
-
 int read_to_end(int fd, std::string& out) {
   char buf[64 * 1024];
   for (;;) {
@@ -74,11 +67,11 @@ int read_file(const std::string& path, std::string& out, bool files_only) {
 }
 
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
-  read_error_.clear();
-  read_errno_ = 0;
-  const int err = read_file(path, out, true);
-  return err == 0 || fail_read(err, out);
+  read_errno_ = read_file(path, out, true);
+  return read_errno_ == 0;
 }
+
+std::string FileSystem::last_read_error() const { return read_errno_ == 0 ? "" : std::strerror(read_errno_); }
 
 bool FileSystem::exists(const std::string& path) const {
   struct stat st{};

@@ -91,7 +91,7 @@ class FileSystem {
   // overridden without reaching these leaves it as it was.
   const std::string& last_error() const { return error_; }
   // Why the last read_into failed ("File too large"); empty after one that worked.
-  const std::string& last_read_error() const { return read_error_; }
+  std::string last_read_error() const;
   // Its error number (EFBIG past the bound); 0 after one that worked.
   int last_read_errno() const { return read_errno_; }
 
@@ -105,9 +105,7 @@ class FileSystem {
   // Notes why the write failed, an errno value or a text; always false.
   bool fail(int err);
   bool fail(const char* why);
-  bool fail_read(int err, std::string& out) const;
   std::string error_;
-  mutable std::string read_error_;
   mutable int read_errno_ = 0;
 };
 

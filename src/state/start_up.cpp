@@ -83,7 +83,7 @@ bool read_save_file(RecordHost& game, IniFile& ini) {
       rt.notices().say(too_large_line("the save", path));
       return false;
     }
-    const std::string& why = rt.files().last_read_error();
+    const std::string why = rt.files().last_read_error();
     rt.notices().say("cannot read the save " + path + (why.empty() ? "" : ": " + why) +
                      "; the game stops and leaves it as it is");
     return false;
