@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   opts.save_dir = save_dir;
+  // From here the game reaches its files only through the folders it holds.
+  opts.places = folder_lock.places();
   opts.headless = headless;
 
   if (!headless) {

@@ -16,6 +16,7 @@ RuntimeConfig make_config(const GameOptions& o) {
   if (!o.headless) c.links = std::make_unique<DesktopLinkOpener>();
   c.seed = o.seed ? *o.seed : std::random_device{}();
   c.leaderboard_path = o.save_dir + "/" + kLeaderboardFile;
+  c.places = o.places;
   return c;
 }
 }  // namespace

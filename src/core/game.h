@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/runtime.h"
 #include "state/game_state.h"
@@ -22,6 +23,8 @@ struct GameOptions {
   std::string first_screen;  // empty: the game's own first screen
   // Makes the file system the game saves through; none: the real one. Tests play failing disks.
   std::function<std::unique_ptr<FileSystem>()> make_files;
+  // Where the save folder's files were found at start-up (SaveFolderLock::places); none: by path.
+  std::vector<FilePlace> places;
 };
 
 struct Game : RecordHost {

@@ -75,6 +75,9 @@ bool writable_end(const std::string& path, bool by_sibling, std::string& error) 
   if (stands && !by_sibling) return ::access(target.c_str(), W_OK) == 0 || fail(error, "cannot write", target, errno);
   parent_dir(target, folder);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return fail(error, "cannot write in", folder, errno);
+  // A sibling could be made in an append-only folder, but never renamed nor removed again.
+  if (!stands && by_sibling && has_attribute(folder, STATX_ATTR_APPEND))
+    return fail(error, "cannot write in", folder, "Operation not permitted (an append-only folder)");
   const char* why = stands ? unreplaceable(target, folder) : nullptr;
   return !why || fail(error, "cannot replace", target, why);
 }
@@ -150,26 +153,39 @@ SaveFolderLock::~SaveFolderLock() { release(); }
 void SaveFolderLock::release() {
   for (const Held& h : held_) ::close(h.fd);  // closing lets go of the lock
   held_.clear();
+  resolved_.clear();
 }
 
 bool SaveFolderLock::take(const std::string& dir, std::string& error, std::initializer_list<const char*> files) {
   release();
+  dir_ = dir;
   Held* entry = nullptr;
   bool ok = hold(dir, error, entry);
-  if (ok && entry) entry->names.assign(files.begin(), files.end());
+  if (ok) entry->names.assign(files.begin(), files.end());
   std::string target, folder;
   for (const char* name : files) {
-    // The writers follow the same chain. One that loops, or ends where no folder stands, holds
-    // nothing; the checks of the save that follow say why it cannot be played.
+    // The writers follow the same chain, once, here. One that loops, or ends where no folder
+    // stands, is resolved nowhere; the checks of the save that follow say why it cannot be played.
     if (!ok || follow_links(dir + "/" + name, target) != 0) continue;
     parent_dir(target, folder);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
     ok = hold(folder, error, entry);
-    if (ok && entry) entry->names.emplace_back(target, target.find_last_of('/') + 1);
+    if (!ok) break;
+    std::string end(target, target.find_last_of('/') + 1);
+    entry->names.push_back(end);
+    resolved_.push_back({name, static_cast<size_t>(entry - held_.data()), std::move(end)});
   }
   if (!ok) release();
   return ok;
+}
+
+std::vector<FilePlace> SaveFolderLock::places() const {
+  std::vector<FilePlace> out;
+  if (held_.empty()) return out;
+  for (const Resolved& r : resolved_) out.push_back({dir_ + "/" + r.name, held_[r.held].fd, r.end});
+  out.push_back({dir_, held_.front().fd, ""});
+  return out;
 }
 
 bool SaveFolderLock::hold(const std::string& folder, std::string& error, Held*& entry) {
@@ -180,21 +196,26 @@ bool SaveFolderLock::hold(const std::string& folder, std::string& error, Held*& 
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fail(error, "cannot hold", folder, errno);
   struct stat st {};
-  int err = ::fstat(fd, &st) != 0 ? errno : 0;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail(error, "cannot hold", folder, err);
+  }
+  int err = 0;
   for (Held& h : held_)
-    if (err == 0 && h.dev == st.st_dev && h.ino == st.st_ino) {
+    if (h.dev == st.st_dev && h.ino == st.st_ino) {
       ::close(fd);
       entry = &h;
       return true;
     }
   while (err == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
     if (errno != EINTR) err = errno;
-  if (err == 0) {
-    entry = &held_.emplace_back(Held{fd, st.st_dev, st.st_ino, {}});
+  // A file system that keeps no locks is played on unheld, but still reached through the folder.
+  if (err == 0 || no_locks_here(err)) {
+    entry = &held_.emplace_back(Held{fd, st.st_dev, st.st_ino, err == 0, {}});
     return true;
   }
   ::close(fd);
-  if (no_locks_here(err)) return true;  // played on unheld
   if (err != EWOULDBLOCK) return fail(error, "cannot hold", folder, err);
   error = "another game is running on " + folder;
   return false;
@@ -205,7 +226,8 @@ namespace {
 // Whether `target`, the name before a sibling's mark, is one of `names` or a kept copy of one.
 bool own_file(std::string_view target, const std::vector<std::string>& names) {
   for (const std::string& n : names) {
-    if (target == n) return true;
+    // A name too long for the mark is cut in its sibling's name.
+    if (target == n || target == sibling_stem(n)) return true;
     constexpr std::string_view kCopy = ".unread-";
     if (target.size() > n.size() + kCopy.size() && target.starts_with(n) &&
         target.substr(n.size(), kCopy.size()) == kCopy &&
@@ -219,6 +241,8 @@ bool own_file(std::string_view target, const std::vector<std::string>& names) {
 
 void SaveFolderLock::sweep_partial_files() const {
   for (const Held& h : held_) {
+    // Only under the lock: another game may be writing into an unheld folder.
+    if (!h.locked) continue;
     // A description of its own: reading the folder moves its offset.
     const int fd = ::openat(h.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);

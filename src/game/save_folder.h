@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/files.h"
+
 namespace fv {
 
 // $XDG_DATA_HOME/fogrim-vale, else `home`/.local/share/fogrim-vale. A relative or empty
@@ -41,6 +43,10 @@ class SaveFolderLock {
   // or one cannot be opened to be held. A file system that keeps no locks is played on unheld.
   bool take(const std::string& dir, std::string& error, std::initializer_list<const char*> files = {});
   void release();
+  // Where each file that `take` resolved stands: its held folder and its name there, and the
+  // folder itself for any other file in it (the kept copies). The game reaches its files only
+  // through these, so it writes only where it holds the lock. Valid until `release`.
+  std::vector<FilePlace> places() const;
   // Removes, from each folder held, what writers killed mid-write left there: regular files
   // named as the writer names the sibling of one of the game's own files (`files`, their kept
   // copies `NAME.unread-N`, and the names their links end in), nothing else.
@@ -51,12 +57,21 @@ class SaveFolderLock {
     int fd;
     dev_t dev;
     ino_t ino;
+    bool locked;                     // false on a file system that keeps no locks
     std::vector<std::string> names;  // the game's files in this folder
   };
-  // The folder's entry, held once however often it is reached; null when the file system keeps
-  // no locks (or on a refusal, said in `error`).
+  // The folder's entry, opened once however often it is reached; null on a refusal, said in
+  // `error`.
   bool hold(const std::string& folder, std::string& error, Held*& entry);
   std::vector<Held> held_;
+  std::string dir_;
+  // Each file `take` resolved: its name in `dir_`, and where it ends.
+  struct Resolved {
+    std::string name;
+    size_t held;
+    std::string end;
+  };
+  std::vector<Resolved> resolved_;
 };
 
 // Everything the game must be able to do with `dir` before its first frame: the folder made

@@ -37,13 +37,9 @@ int read_to_end(int fd, std::string& out) {
   }
 }
 
-int read_file(const std::string& path, std::string& out, bool files_only) {
-  out.clear();
-  const unsigned seen = close_signals_seen();
-  // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
-  // it is refused below. Elsewhere the open waits for a pipe's writer, and a signal cuts it short.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (files_only ? O_NONBLOCK : 0));
-  if (fd < 0) return errno;
+namespace {
+// The rest of a read once the file is open: `files_only` as read_file has it. Closes `fd`.
+int read_opened(int fd, std::string& out, bool files_only, unsigned seen) {
   // A directory is never read, nor a device where a file is wanted, nor one past the bound.
   struct stat st{};
   int err = ::fstat(fd, &st) != 0                                 ? errno
@@ -65,17 +61,69 @@ int read_file(const std::string& path, std::string& out, bool files_only) {
   if (err != 0) out.clear();
   return err;
 }
+}  // namespace
+
+int read_file(const std::string& path, std::string& out, bool files_only) {
+  out.clear();
+  const unsigned seen = close_signals_seen();
+  // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
+  // it is refused below. Elsewhere the open waits for a pipe's writer, and a signal cuts it short.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (files_only ? O_NONBLOCK : 0));
+  if (fd < 0) return errno;
+  return read_opened(fd, out, files_only, seen);
+}
+
+void FileSystem::place(FilePlace place) {
+  for (FilePlace& p : places_)
+    if (p.path == place.path && p.name.empty() == place.name.empty()) {
+      p = std::move(place);
+      return;
+    }
+  places_.push_back(std::move(place));
+}
+
+void FileSystem::spot(const std::string& path, Spot& out) const {
+  // A file's own place first; then a file directly in a placed folder (the kept copies).
+  for (const FilePlace& p : places_)
+    if (!p.name.empty() && p.path == path) {
+      out.dir = p.dir, out.placed = true;
+      out.name.assign(p.name);
+      return;
+    }
+  const size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash + 1 < path.size())
+    for (const FilePlace& p : places_)
+      if (p.name.empty() && std::string_view(path).substr(0, slash) == p.path) {
+        out.dir = p.dir, out.placed = true;
+        out.name.assign(path, slash + 1);
+        return;
+      }
+  out.dir = AT_FDCWD, out.placed = false;
+  out.name.assign(path);
+}
 
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
-  read_errno_ = read_file(path, out, true);
+  thread_local Spot at;
+  spot(path, at);
+  if (!at.placed) {
+    read_errno_ = read_file(path, out, true);
+    return read_errno_ == 0;
+  }
+  out.clear();
+  // The name is the end of the links as they stood at the start: a link made there since is not
+  // followed out of the held folder.
+  const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  read_errno_ = fd < 0 ? errno : read_opened(fd, out, true, close_signals_seen());
   return read_errno_ == 0;
 }
 
 std::string FileSystem::last_read_error() const { return read_errno_ == 0 ? "" : std::strerror(read_errno_); }
 
 bool FileSystem::exists(const std::string& path) const {
+  thread_local Spot at;
+  spot(path, at);
   struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstatat(at.dir, at.name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
 long FileSystem::write_some(int fd, const char* data, unsigned long n) { return ::write(fd, data, n); }
@@ -155,15 +203,17 @@ std::uint64_t sibling_bits() {
 
 constexpr std::string_view kSuffixChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// Makes a new file "<target>.fogrim-partial-XXXXXX" beside the target, named by `tmp`; its
-// descriptor, or -1 with errno set.
-int open_sibling(const std::string& target, std::string& tmp, mode_t mode) {
+// Makes a new file "<target>.fogrim-partial-XXXXXX" beside the target `name` in `dir`, named by
+// `tmp`; its descriptor, or -1 with errno set.
+int open_sibling(int dir, const std::string& name, std::string& tmp, mode_t mode) {
+  const size_t base = name.find_last_of('/') + 1;  // 0 for a bare name
+  const std::string_view stem = sibling_stem(std::string_view(name).substr(base));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tmp.assign(target).append(kPartialMark);
+    tmp.assign(name, 0, base).append(stem).append(kPartialMark);
     std::uint64_t bits = sibling_bits();
     for (int i = 0; i < kPartialSuffix; ++i, bits /= kSuffixChars.size())
       tmp.push_back(kSuffixChars[bits % kSuffixChars.size()]);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    int fd = ::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -179,16 +229,22 @@ std::string_view partial_target(std::string_view name) {
   return name.substr(0, mark);
 }
 
+std::string_view sibling_stem(std::string_view name) {
+  constexpr size_t kRoom = NAME_MAX - kPartialMark.size() - kPartialSuffix;
+  return name.substr(0, kRoom);
+}
+
 std::string too_large_line(std::string_view what, const std::string& path) {
   return std::string(what) + " " + path + " is too large (more than " + std::to_string(kMaxReadBytes) + " bytes)";
 }
 
 namespace {
-// A rename may replace a file only: never a pipe, a device or a socket that a link leads to. (A
-// folder refuses the rename itself.)
-bool replaceable(const std::string& target) {
+// A rename may replace a file only: never a pipe, a device, a socket or a link that stands in
+// its place. (A folder refuses the rename itself.)
+bool replaceable(int dir, const std::string& name) {
   struct stat st{};
-  return ::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
+  return ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode) ||
+         S_ISDIR(st.st_mode);
 }
 }  // namespace
 
@@ -197,14 +253,18 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   // The sibling is named for this write alone, so two games saving into one folder never write
   // into each other's. A crash leaves it behind; the save itself stays whole.
   // Reused: the autosave writes every two seconds.
-  thread_local std::string target, tmp, dir;
-  if (int err = follow_links(path, target)) return fail(err);
-  if (!replaceable(target)) return fail("Not a regular file");
+  thread_local Spot at;
+  thread_local std::string tmp, dir;
+  spot(path, at);
+  // A placed file is its link's end already; elsewhere the links are followed now.
+  if (!at.placed)
+    if (int err = follow_links(path, at.name)) return fail(err);
+  if (!replaceable(at.dir, at.name)) return fail("Not a regular file");
   // A file that exists keeps its mode; a new one is made as any other.
   struct stat st{};
-  const bool keep_mode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const bool keep_mode = ::fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
   const mode_t mode = keep_mode ? st.st_mode & 07777 : 0644;
-  int fd = open_sibling(target, tmp, mode);
+  int fd = open_sibling(at.dir, at.name, tmp, mode);
   if (fd < 0) return fail(errno);
   // The creation's mode passed the umask; the old file's is kept as it was.
   if (keep_mode) (void)::fchmod(fd, mode);
@@ -212,15 +272,19 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   if (ok && flush == Flush::to_disk && sync(fd) != 0) ok = fail(errno);
   if (::close(fd) != 0 && ok) ok = fail(errno);
   // Looked at again: the target may have been swapped meanwhile.
-  if (ok && !replaceable(target)) ok = fail("Not a regular file");
-  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = fail(errno);
+  if (ok && !replaceable(at.dir, at.name)) ok = fail("Not a regular file");
+  if (ok && ::renameat(at.dir, tmp.c_str(), at.dir, at.name.c_str()) != 0) ok = fail(errno);
   if (!ok) {
-    ::unlink(tmp.c_str());
+    ::unlinkat(at.dir, tmp.c_str(), 0);
     return false;
   }
   if (flush == Flush::none) return true;
   // Make the rename itself durable.
-  parent_dir(target, dir);
+  if (at.placed) {
+    ::fsync(at.dir);
+    return true;
+  }
+  parent_dir(at.name, dir);
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -231,11 +295,14 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
 
 bool FileSystem::write_in_place(const std::string& path, std::string_view bytes) {
   error_.clear();
+  thread_local Spot at;
+  spot(path, at);
   // No O_TRUNC: ext4 starts writing back a file truncated to nothing, as it does one renamed
   // over. Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below
-  // (the flag means nothing to a regular file). The open follows links, and the check below
-  // looks at the file it reached.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  // (the flag means nothing to a regular file). The open follows links where the file has no
+  // place (a placed name is its link's end), and the check below looks at the file it reached.
+  int fd = ::openat(at.dir, at.name.c_str(),
+                    O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (at.placed ? O_NOFOLLOW : 0), 0644);
   if (fd < 0) return fail(errno);
   struct stat st{};
   bool ok = ::fstat(fd, &st) == 0 || fail(errno);

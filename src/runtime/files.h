@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace fv {
 
@@ -56,6 +57,9 @@ inline constexpr int kPartialSuffix = 6;
 // The target's name of a file name of exactly that shape; empty for any other name.
 std::string_view partial_target(std::string_view name);
 inline bool partial_name(std::string_view name) { return !partial_target(name).empty(); }
+// What a sibling's name starts with for a target of this name (the last part of its path): the
+// name itself, or its first bytes when the whole would not leave the mark room within NAME_MAX.
+std::string_view sibling_stem(std::string_view name);
 
 // The one line said of a file past kMaxReadBytes, however that was found: `what` names it ("the
 // save").
@@ -70,9 +74,21 @@ void parent_dir(const std::string& path, std::string& dir);
 
 enum class Flush { to_disk, none };
 
+// Where one of the game's files was found at start-up: the folder it stands in, held open (and
+// locked) by whoever resolved it, and its name there, the end of the path's links. A folder that
+// is moved keeps its files; a link changed later counts from the next start.
+struct FilePlace {
+  std::string path;  // as the game names the file ("./saves1.ini")
+  int dir = -1;      // the folder's descriptor; its holder keeps it open while the game runs
+  std::string name;  // the name in that folder; empty: every file directly in the folder `path`
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+  // From now on every read, write, rename and look at `place.path` (or, for a folder's place,
+  // at any file directly in it) goes through the held folder, never through the path.
+  void place(FilePlace place);
   // The whole file, or nothing when it cannot be read.
   std::optional<std::string> read(const std::string& path) const;
   // The whole file into `out`, whose room is reused; false (and `out` empty) when it cannot be
@@ -101,12 +117,20 @@ class FileSystem {
   virtual int sync(int fd);
 
  private:
+  // The folder and the name a path is reached by: its place, else the path itself.
+  struct Spot {
+    int dir;
+    std::string name;
+    bool placed;
+  };
+  void spot(const std::string& path, Spot& out) const;
   bool write_all(int fd, std::string_view bytes);
   // Notes why the write failed, an errno value or a text; always false.
   bool fail(int err);
   bool fail(const char* why);
   std::string error_;
   mutable int read_errno_ = 0;
+  std::vector<FilePlace> places_;
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

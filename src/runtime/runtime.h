@@ -83,6 +83,8 @@ struct RuntimeConfig {
   std::unique_ptr<LinkOpener> links;
   std::uint64_t seed = 1;
   std::string leaderboard_path;  // empty: kept in memory only
+  // Where the game's files were found at start-up (FileSystem::place), before any is read.
+  std::vector<FilePlace> places;
 };
 
 class Runtime {

@@ -27,6 +27,7 @@
 
 #include "runtime/clock.h"
 #include "state/save_file.h"
+#include "support/background_game.h"
 #include "support/headless_run.h"
 #include "support/test_game.h"
 
@@ -183,44 +184,7 @@ TEST(CommandLine, ClockJumpsStayWithinWhatTheClockHolds) {
   EXPECT_EQ(saved_number(save, "nyky", "aika"), kClockLatestDays * 86400);
 }
 
-// A game started in the background. Every wait on it is bounded (a minute), and one that still
-// runs at the end is killed, so no test hangs on it.
-class Background {
- public:
-  Background(const std::string& dir, const std::vector<std::string>& args, const std::vector<int>& ignored = {})
-      : pid_(testing::start_in(dir, args, kOut, ignored)) {}
-  ~Background() { (void)status(); }
-  pid_t pid() const { return pid_; }
-  bool exited() { return exited_ = exited_ || pid_ <= 0 || waitpid(pid_, &status_, WNOHANG) == pid_; }
-  // Whether `done` came true while the game ran. `done` may do work of its own between looks.
-  template <class F>
-  bool running_until(F done) {
-    for (int i = 0; i < 6000; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
-      if (exited()) return false;
-      if (done()) return true;
-    }
-    return false;
-  }
-  void signal(int sig) { kill(pid_, sig); }
-  // How it ended, as waitpid says; killed when it runs on. `meanwhile` runs between the looks.
-  int status(const std::function<void()>& meanwhile = {}) {
-    (void)running_until([&] {
-      if (meanwhile) meanwhile();
-      return false;
-    });
-    if (!exited()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, &status_, 0);
-      exited_ = true;
-    }
-    return status_;
-  }
-
- private:
-  pid_t pid_;
-  int status_ = 0;
-  bool exited_ = false;
-};
+using testing::Background;
 
 // The game ended by itself with `code`, never by a signal.
 void expect_exit(int status, int code, const testing::TempDir& dir) {

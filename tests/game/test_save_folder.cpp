@@ -27,6 +27,7 @@
 #include "runtime/files.h"
 #include "runtime/leaderboard.h"
 #include "state/save_file.h"
+#include "support/background_game.h"
 #include "support/headless_run.h"
 #include "support/test_game.h"
 
@@ -63,6 +64,16 @@ int headless_in(const TempDir& dir, const std::string& save_dir, bool as_player 
   const std::vector<std::string> args{"--headless", "--frames", "200", "--seed", "1", "--clock",
                                       "2026-12-22T10:00:00", "--save-dir", save_dir, "--dump", "last.json"};
   return as_player ? testing::run_as_player_in(dir.path(), args, "out.txt") : run_in(dir.path(), args, "out.txt");
+}
+
+// chattr's +i or +a (`flag`) on a file or folder, or off; false where the file system has none.
+bool set_file_flag(const std::string& path, int flag, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  int flags = 0;
+  const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                   (flags = on ? flags | flag : flags & ~flag, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  if (fd >= 0) ::close(fd);
+  return set;
 }
 
 constexpr const char* kSomeSave = "[global]\nstage=\"40\"\n";
@@ -397,14 +408,7 @@ TEST(SaveFolder, ASaveThatCannotBeReplacedWhereItLeadsIsRefusedBeforeTheFirstFra
   fs::create_directory(dir.file("s"));
   const std::string save = dir.file("s/saves1.ini");
   std::ofstream(save) << kSomeSave;
-  auto set_immutable = [&save](bool on) {
-    const int fd = ::open(save.c_str(), O_RDONLY);
-    int flags = 0;
-    const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                     (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (fd >= 0) ::close(fd);
-    return set;
-  };
+  auto set_immutable = [&save](bool on) { return set_file_flag(save, FS_IMMUTABLE_FL, on); };
   if (!set_immutable(true)) GTEST_SKIP() << "no immutable files here";
   const auto before = names_in(dir.file("s"));
   const int status = headless_in(dir, "s");
@@ -452,6 +456,134 @@ TEST(SaveFolder, AFileTooLargeToReadIsRefusedInOneLineAndLeftUncopied) {
   ASSERT_EQ(game.rt().notices().said().size(), 1u);
   EXPECT_EQ(game.rt().notices().said()[0], too_large_line("the save", dir.file(kSaveFile)));
   EXPECT_EQ(names_in(dir.path()), std::set<std::string>{kSaveFile});
+}
+
+// A game reaches its files through the folders it found them in at its start. Changes made while
+// it plays — its folder moved and another put in its place, a link of its save turned to another
+// game's save, its folder deleted — never make it write anywhere else.
+TEST(SaveFolder, AGameWritesOnlyWhereItFoundItsFilesAtTheStart) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // before the start
+    std::function<void(const TempDir&)> change;              // in play
+    const char* saved_to;                                    // where the play goes on being saved
+    int status;
+    const char* last_line;
+  };
+  const Case cases[] = {
+      {"the folder moved, another in its place", {},
+       [](const TempDir& d) {
+         fs::rename(d.file("s"), d.file("s.moved"));
+         fs::create_directory(d.file("s"));
+         std::ofstream(d.file("s/saves1.ini")) << kSomeSave;
+       },
+       "s.moved/saves1.ini", 0, nullptr},
+      {"the save's link turned to another game's save", {{"s/saves1.ini", "../x/mine.ini"}},
+       [](const TempDir& d) {
+         fs::remove(d.file("s/saves1.ini"));
+         fs::create_symlink("../y/theirs.ini", d.file("s/saves1.ini"));
+       },
+       "x/mine.ini", 0, nullptr},
+      {"the folder deleted", {}, [](const TempDir& d) { fs::remove_all(d.file("s")); }, nullptr, 1,
+       "fogrim: cannot save to s/saves1.ini: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    for (const char* f : {"s", "x", "y"}) fs::create_directory(dir.file(f));
+    for (const char* f : {"x/mine.ini", "y/theirs.ini"}) std::ofstream(dir.file(f)) << kSomeSave;
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, dir.file(link));
+    // The other game that plays on y.
+    SaveFolderLock theirs;
+    std::string why;
+    ASSERT_TRUE(theirs.take(dir.file("y"), why)) << why;
+    std::ofstream(dir.file("run.txt")) << "2 screen main\n";
+    testing::Background game(dir.path(), {"--headless", "--frames", "2147483647", "--seed", "1", "--clock",
+                                          "2026-12-22T10:00:00", "--save-dir", "s", "--script", "run.txt"});
+    ASSERT_TRUE(game.running_until([&] { return is_complete_save(file_text(dir.file("s/saves1.ini"))); }))
+        << file_text(dir.file("out.txt"));
+    c.change(dir);
+    if (c.saved_to) {
+      // Saved again after the change, where it was saved before.
+      const std::string before = file_text(dir.file(c.saved_to));
+      EXPECT_TRUE(game.running_until([&] {
+        const std::string now = file_text(dir.file(c.saved_to));
+        return now != before && is_complete_save(now);
+      })) << file_text(dir.file("out.txt"));
+    } else {
+      game.running_until([&] { return file_text(dir.file("out.txt")).find("cannot save") != std::string::npos; });
+    }
+    game.signal(SIGTERM);
+    const int status = game.status();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << file_text(dir.file("out.txt"));
+    EXPECT_EQ(file_text(dir.file("y/theirs.ini")), kSomeSave);
+    EXPECT_EQ(names_in(dir.file("y")), std::set<std::string>{"theirs.ini"});
+    if (c.saved_to) EXPECT_TRUE(is_complete_save(file_text(dir.file(c.saved_to))));
+    if (fs::exists(dir.file("s.moved"))) {
+      EXPECT_EQ(file_text(dir.file("s/saves1.ini")), kSomeSave);
+      EXPECT_EQ(names_in(dir.file("s")), std::set<std::string>{"saves1.ini"});
+    }
+    if (c.last_line) {
+      const std::string out = file_text(dir.file("out.txt"));
+      const size_t from = out.rfind('\n', out.size() - 2);
+      EXPECT_EQ(out.substr(from == std::string::npos ? 0 : from + 1), std::string(c.last_line) + "\n") << out;
+    }
+  }
+}
+
+// Saves that no write could ever replace are refused before the first frame; those the writer
+// can reach by a shorter name are saved.
+TEST(SaveFolder, ASaveThatCouldNeverBeWrittenIsRefusedOrSaved) {
+  // The Back key saves in battle.
+  const std::vector<std::string> args{"--headless", "--frames", "30", "--seed", "1", "--clock", "2026-12-22T10:00:00",
+                                      "--script", "back.txt", "--dump", "last.json", "--save-dir"};
+  auto play = [&args](const TempDir& dir, const std::string& save_dir) {
+    std::ofstream(dir.file("back.txt")) << "2 screen main\n20 key back\n";
+    std::vector<std::string> a = args;
+    a.push_back(save_dir);
+    return run_in(dir.path(), a, "out.txt");
+  };
+  {
+    SCOPED_TRACE("a link ending in a 240-byte name");
+    TempDir dir;
+    for (const char* f : {"s", "x"}) fs::create_directory(dir.file(f));
+    const std::string end(240, 'n');
+    fs::create_symlink("../x/" + end, dir.file("s/saves1.ini"));
+    std::ofstream(dir.file("x/" + end)) << kSomeSave;
+    // What a killed writer left of it is still the game's own; a player's file is not.
+    const std::string left = "x/" + std::string(sibling_stem(end)) + std::string(kPartialMark) + "AbC123";
+    const std::string players = "x/" + std::string(200, 'n') + std::string(kPartialMark) + "AbC123";
+    std::ofstream(dir.file(left)) << "half a save";
+    std::ofstream(dir.file(players)) << "kept\n";
+    EXPECT_EQ(play(dir, "s"), 0) << file_text(dir.file("out.txt"));
+    EXPECT_TRUE(is_complete_save(file_text(dir.file("x/" + end))));
+    EXPECT_FALSE(fs::exists(dir.file(left)));
+    EXPECT_EQ(file_text(dir.file(players)), "kept\n");
+    EXPECT_EQ(file_text(dir.file("out.txt")), "");
+  }
+  {
+    SCOPED_TRACE("a save folder whose path leaves no room for a sibling's");
+    TempDir dir;
+    std::string folder = dir.file("s");
+    while (folder.size() + 1 + 200 < 4070) folder += "/" + std::string(200, 'd');
+    folder += "/" + std::string(4070 - folder.size() - 1, 'e');
+    ASSERT_EQ(folder.size(), 4070u);
+    fs::create_directories(folder);
+    EXPECT_EQ(play(dir, folder), 0) << file_text(dir.file("out.txt"));
+    EXPECT_TRUE(is_complete_save(file_text(folder + "/saves1.ini")));
+    EXPECT_EQ(file_text(dir.file("out.txt")), "");
+  }
+  {
+    SCOPED_TRACE("an append-only folder with no save yet");
+    TempDir dir;
+    fs::create_directory(dir.file("s"));
+    auto set_append = [&dir](bool on) { return set_file_flag(dir.file("s"), FS_APPEND_FL, on); };
+    if (!set_append(true)) GTEST_SKIP() << "no append-only folders here";
+    const int status = play(dir, "s");
+    set_append(false);
+    expect_refused(dir, status, {}, "nothing can be saved: cannot write in s: Operation not permitted (an append-only folder)");
+  }
 }
 
 // What writers killed mid-write left in the folders the game writes goes at the next start,

@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "runtime/ini.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv {
@@ -415,6 +418,74 @@ TEST(Files, WritesGoThroughSymbolicLinks) {
       if (c.links.size() > 1) in_kept.insert(in_kept.begin(), "hop2");
       EXPECT_EQ(files_in(kept), in_kept);
     }
+  }
+}
+
+// A placed file is reached through its held folder, never through the path again: the folder
+// moved keeps its files, what stands at the old path now is never touched, and a folder deleted
+// is said as any failing write is.
+TEST(Files, APlacedFileIsReachedThroughItsFolderWhereverTheFolderGoes) {
+  TempDir dir;
+  const std::string at = dir.file("s"), moved = dir.file("moved");
+  std::filesystem::create_directory(at);
+  write_raw(at + "/end.ini", "old");
+  const int fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  FileSystem fs;
+  // The save links to end.ini; the kept copies stand beside it, anything in the folder.
+  fs.place({at + "/saves1.ini", fd, "end.ini"});
+  fs.place({at, fd, ""});
+  std::filesystem::rename(at, moved);
+  std::filesystem::create_directory(at);
+  write_raw(at + "/saves1.ini", "another game's");
+  write_raw(at + "/end.ini", "another game's");
+
+  EXPECT_TRUE(fs.exists(at + "/saves1.ini"));
+  EXPECT_EQ(fs.read(at + "/saves1.ini").value_or("none"), "old");
+  EXPECT_TRUE(fs.write_atomic(at + "/saves1.ini", "atomic")) << fs.last_error();
+  EXPECT_EQ(testing::file_text(moved + "/end.ini"), "atomic");
+  EXPECT_TRUE(fs.write_in_place(at + "/saves1.ini", "in place")) << fs.last_error();
+  EXPECT_EQ(testing::file_text(moved + "/end.ini"), "in place");
+  EXPECT_TRUE(fs.write_atomic(at + "/saves1.ini.unread-1", "copy")) << fs.last_error();
+  EXPECT_EQ(testing::file_text(moved + "/saves1.ini.unread-1"), "copy");
+  EXPECT_FALSE(fs.exists(at + "/saves1.ini.unread-2"));
+  // Files of other folders go by their path, as ever.
+  EXPECT_TRUE(fs.write_atomic(dir.file("elsewhere.ini"), "x"));
+  EXPECT_EQ(testing::file_text(dir.file("elsewhere.ini")), "x");
+  EXPECT_EQ(testing::file_text(at + "/saves1.ini"), "another game's");
+  EXPECT_EQ(testing::file_text(at + "/end.ini"), "another game's");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(at), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(moved), {}), 2);
+
+  // A link put at the end since the start is not followed out of the folder.
+  std::filesystem::remove(moved + "/end.ini");
+  std::filesystem::create_symlink(at + "/end.ini", moved + "/end.ini");
+  EXPECT_FALSE(fs.write_in_place(at + "/saves1.ini", "through"));
+  EXPECT_FALSE(fs.write_atomic(at + "/saves1.ini", "through"));
+  EXPECT_EQ(fs.last_error(), "Not a regular file");
+  EXPECT_FALSE(fs.read(at + "/saves1.ini"));
+  EXPECT_EQ(testing::file_text(at + "/end.ini"), "another game's");
+
+  std::filesystem::remove_all(moved);
+  EXPECT_FALSE(fs.write_atomic(at + "/saves1.ini", "gone"));
+  EXPECT_EQ(fs.last_error(), "No such file or directory");
+  ::close(fd);
+}
+
+// A target whose name leaves the mark no room within NAME_MAX gets a sibling cut to fit, and the
+// sibling still names it.
+TEST(Files, ATargetsLongNameGetsASiblingThatFits) {
+  TempDir dir;
+  for (size_t length : {233u, 234u, 240u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    FileSystem fs;
+    EXPECT_TRUE(fs.write_atomic(dir.file(name), "bytes")) << fs.last_error();
+    EXPECT_EQ(testing::file_text(dir.file(name)), "bytes");
+    const std::string sibling = std::string(sibling_stem(name)) + std::string(kPartialMark) + "AbC123";
+    EXPECT_LE(sibling.size(), static_cast<size_t>(NAME_MAX));
+    EXPECT_TRUE(std::string_view(name).starts_with(partial_target(sibling)));
+    EXPECT_EQ(partial_target(sibling).size(), std::min<size_t>(length, NAME_MAX - 22));
   }
 }
 
