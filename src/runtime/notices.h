@@ -13,12 +13,15 @@ namespace fv {
 // default back (see DesktopLinkOpener).
 void ignore_broken_pipes();
 
-// The text as it can stand in one line of a message: each control character becomes '?'. A
-// file's name may hold a line break, so every line that names a path comes through here.
+// The text as it can stand in one line of a message: each control character becomes '?', the
+// C1 ones too (U+0080-U+009F, or a raw byte 0x80-0x9F outside any UTF-8 character: a terminal
+// may take 0x9B as its CSI). A file's name may hold a line break, so every line that names a
+// path comes through here.
 std::string one_line(std::string_view text);
 
 // Says "fogrim: LINE" on stderr, on one line, and only when stderr takes it at once: the game
-// never waits on its reader. A line longer than a pipe takes in one piece is cut to fit.
+// never waits on its reader. A line longer than a pipe takes in one piece loses its middle,
+// never part of a character, so its start and its reason stay.
 void tell(std::string_view line);
 
 class Notices {

@@ -85,6 +85,7 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
        "fogrim: cannot read missing.txt: No such file or directory"},
       {with({"--frames", "5", "--script", "folder"}), 1, "fogrim: cannot read folder: Is a directory"},
       {with({"--frames", "5", "--script", "no\nsuch"}), 1, "fogrim: cannot read no?such: No such file or directory"},
+      {with({"--frames", "5", "--script", "no\x9bsuch"}), 1, "fogrim: cannot read no?such: No such file or directory"},
       {with({"--frames", "5", "--screenshot", "/dev/full"}), 1, "fogrim: could not write /dev/full"},
       {with({"--frames", "5", "--dump", "/dev/full"}), 1, "fogrim: could not write /dev/full"},
       {with({"--frames", "5", "--script", "shot.txt"}), 1, "fogrim: could not write /dev/full"},
