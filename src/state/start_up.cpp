@@ -1,5 +1,7 @@
 #include "state/start_up.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -59,13 +61,33 @@ bool knows_a_key(const IniFile& ini) {
   return false;
 }
 
-// The first name beside the save at which no earlier kept copy stands; empty when too many do.
-std::string unused_copy_name(const FileSystem& files, const std::string& path) {
+// Where the save's bytes are kept beside it: an earlier copy that holds exactly them (`already`),
+// else the first name at which no copy stands; no name when all 999 are taken by other files.
+struct KeptCopy {
+  std::string name;
+  bool already = false;
+};
+
+// A copy of other size is not read: a few big unread files would each be read whole.
+bool holds_the_same(const FileSystem& files, const std::string& name, const std::string& text, std::string& held) {
+  struct stat st{};
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != text.size())
+    return false;
+  return files.read_into(name, held) && held == text;
+}
+
+KeptCopy copy_of(const FileSystem& files, const std::string& path, const std::string& text) {
+  KeptCopy unused;
+  std::string held;
   for (int n = 1; n <= 999; ++n) {
     std::string name = path + ".unread-" + std::to_string(n);
-    if (!stands_at(files, name)) return name;
+    if (!stands_at(files, name)) {
+      if (unused.name.empty()) unused.name = std::move(name);
+    } else if (holds_the_same(files, name, text, held)) {
+      return {std::move(name), true};
+    }
   }
-  return {};
+  return unused;
 }
 
 // Reads the save into `ini`; an absent one is a new game. False, with the line said, when the
@@ -91,15 +113,16 @@ bool read_save_file(RecordHost& game, IniFile& ini) {
   ini.parse(text);
   if (knows_a_key(ini)) return true;
   // Another program's file, or one spoilt past reading: loaded as a new game, but kept first.
-  const std::string copy = unused_copy_name(rt.files(), path);
-  if (copy.empty() || !rt.files().write_atomic(copy, text)) {
+  // A launch that ends before the first save finds the same file again: it is kept once.
+  const KeptCopy copy = copy_of(rt.files(), path, text);
+  if (copy.name.empty() || (!copy.already && !rt.files().write_atomic(copy.name, text))) {
     rt.notices().say("the save " + path +
                      " holds nothing this game can read, and no copy of it could be kept beside it; the game "
                      "stops and leaves it as it is");
     return false;
   }
-  rt.notices().say("the save " + path + " holds nothing this game can read; it is kept as " + copy +
-                   " and a new game starts");
+  rt.notices().say("the save " + path + " holds nothing this game can read; it is kept " +
+                   (copy.already ? "already " : "") + "as " + copy.name + " and a new game starts");
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The save file: its key table, writing and reading back, the first launch, and damaged files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -488,12 +489,13 @@ TEST(StartUp, AByteOrderMarkBeforeTheFirstSectionLoadsTheSameGame) {
 
 // ---- Files the game cannot read -----------------------------------------------------------------
 
-// A disk on which the save cannot be read, or nothing can be kept beside it.
+// A disk on which the file whose path ends in `unreadable` cannot be read (none when it is
+// empty), or nothing can be kept beside the save.
 class FailingFiles : public FileSystem {
  public:
-  FailingFiles(bool reads, bool copies) : reads_(reads), copies_(copies) {}
+  FailingFiles(std::string unreadable, bool copies) : unreadable_(std::move(unreadable)), copies_(copies) {}
   bool read_into(const std::string& path, std::string& out) const override {
-    if (!reads_ && path.ends_with(kSaveFile)) return out.clear(), false;
+    if (!unreadable_.empty() && path.ends_with(unreadable_)) return out.clear(), false;
     return FileSystem::read_into(path, out);
   }
   bool write_atomic(const std::string& path, std::string_view bytes, Flush flush) override {
@@ -502,7 +504,8 @@ class FailingFiles : public FileSystem {
   }
 
  private:
-  bool reads_, copies_;
+  std::string unreadable_;
+  bool copies_;
 };
 
 std::vector<std::string> names_beside(const TempDir& dir) {
@@ -510,6 +513,11 @@ std::vector<std::string> names_beside(const TempDir& dir) {
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::string kept_line(const std::string& save, const std::string& copy, bool already) {
+  return "the save " + save + " holds nothing this game can read; it is kept " + (already ? "already " : "") + "as " +
+         copy + " and a new game starts";
 }
 
 // A file that holds no key of the game loads as a new game, as a damaged one does; but the new
@@ -548,8 +556,7 @@ TEST(StartUp, AFileWithNoKeyOfTheGameIsKeptAsideAndANewGameStarts) {
       const std::string copy = save + ".unread-" + std::to_string(launch);
       EXPECT_EQ(testing::read_file(copy), text);
       ASSERT_EQ(said.size(), 1u);
-      EXPECT_EQ(said[0], "the save " + save + " holds nothing this game can read; it is kept as " + copy +
-                             " and a new game starts");
+      EXPECT_EQ(said[0], kept_line(save, copy, false));
     }
     if (kept) {
       EXPECT_EQ(testing::read_file(save + ".unread-1"), bytes);
@@ -557,20 +564,102 @@ TEST(StartUp, AFileWithNoKeyOfTheGameIsKeptAsideAndANewGameStarts) {
   }
 }
 
+// A launch that ends before the first save (a new game left on the intro screen) finds the same
+// file again: it is kept once, and another file still gets a copy of its own.
+TEST(StartUp, AnUnreadFileIsKeptOnceHoweverOftenItIsLaunched) {
+  const std::string a = "[Desktop Entry]\nName=Editor\n", b = "[Desktop Entry]\nName=Editos\n";
+  // Each launch's file, the copy it is kept as, and whether that copy stood already.
+  const std::vector<std::tuple<std::string, int, bool>> launches = {
+      {a, 1, false}, {a, 1, true}, {a, 1, true}, {b, 2, false}, {a, 1, true}, {b, 2, true}};
+  TempDir dir;
+  const std::string save = dir.file(kSaveFile);
+  for (size_t i = 0; i < launches.size(); ++i) {
+    const auto& [text, n, already] = launches[i];
+    SCOPED_TRACE("launch " + std::to_string(i + 1));
+    write_file(save, text);
+    TestGame t(in_dir(dir));
+    EXPECT_FALSE(t.rt().ended());
+    const std::string copy = save + ".unread-" + std::to_string(n);
+    EXPECT_EQ(testing::read_file(copy), text);
+    ASSERT_EQ(t.rt().notices().said().size(), 1u);
+    EXPECT_EQ(t.rt().notices().said()[0], kept_line(save, copy, already));
+  }
+  const std::string s = kSaveFile;
+  EXPECT_EQ(names_beside(dir), (std::vector<std::string>{s, s + ".unread-1", s + ".unread-2"}));
+}
+
+// Only a regular file beside the save that reads and holds exactly its bytes counts as its copy;
+// beside anything else the first unused name takes a new one, as it does beside no copy at all.
+TEST(StartUp, OnlyACopyOfTheSameBytesSparesANewOne) {
+  enum class Stands { nothing, copy, unreadable_copy, pipe };
+  const std::string t = "[Desktop Entry]\nName=Editor\n", other = "[Desktop Entry]\nName=Editos\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<Stands, std::string>> beside;  // at .unread-1, -2, ...
+    int kept;
+    bool already;
+  };
+  const std::vector<Case> cases = {
+      {"the same bytes", t, {{Stands::copy, t}}, 1, true},
+      {"the same bytes past a gap and another copy", t,
+       {{Stands::nothing, ""}, {Stands::copy, other}, {Stands::copy, t}}, 3, true},
+      {"other bytes past a gap", t, {{Stands::nothing, ""}, {Stands::copy, other}}, 1, false},
+      {"other bytes of the same size", t, {{Stands::copy, other}}, 2, false},
+      {"the same bytes and more", t, {{Stands::copy, t + "\n"}}, 2, false},
+      {"the same bytes, unreadable", t, {{Stands::unreadable_copy, t}}, 2, false},
+      {"an empty save beside an empty copy that cannot be read", "", {{Stands::unreadable_copy, ""}}, 2, false},
+      {"an empty save beside a pipe", "", {{Stands::pipe, ""}}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string save = dir.file(kSaveFile);
+    write_file(save, c.text);
+    std::vector<std::string> names = {kSaveFile};
+    std::string unreadable;
+    for (size_t i = 0; i < c.beside.size(); ++i) {
+      const std::string name = std::string(kSaveFile) + ".unread-" + std::to_string(i + 1);
+      const auto& [stands, bytes] = c.beside[i];
+      if (stands == Stands::nothing) continue;
+      if (stands == Stands::unreadable_copy) unreadable = name;
+      if (stands == Stands::pipe)
+        ASSERT_EQ(::mkfifo(dir.file(name).c_str(), 0600), 0);
+      else
+        write_file(dir.file(name), bytes);
+      names.push_back(name);
+    }
+    const std::string copy_name = std::string(kSaveFile) + ".unread-" + std::to_string(c.kept);
+    const std::string copy = dir.file(copy_name);
+    if (!c.already) names.push_back(copy_name);
+    std::sort(names.begin(), names.end());
+    TestGameOptions o = in_dir(dir);
+    o.make_files = [unreadable] { return std::make_unique<FailingFiles>(unreadable, true); };
+    TestGame game(o);
+    EXPECT_FALSE(game.rt().ended());
+    ASSERT_EQ(game.rt().notices().said().size(), 1u);
+    EXPECT_EQ(game.rt().notices().said()[0], kept_line(save, copy, c.already));
+    EXPECT_EQ(names_beside(dir), names);
+    EXPECT_EQ(testing::read_file(copy), c.text);
+  }
+}
+
 // A save that stands there but fails to read, or that cannot be kept aside: no frame runs, so
 // the autosave never replaces it with a new game.
 TEST(StartUp, ASaveThatCannotBeReadOrKeptStopsTheGameBeforeItsFirstFrame) {
   const std::string saved = edited_save(new_game_state(), {{"global", "stage", "40"}});
-  const std::vector<std::tuple<const char*, bool, bool, std::string, std::string>> cases = {
-      {"a read that fails", false, true, saved, "cannot read the save "},
-      {"a copy that cannot be kept", true, false, "[Desktop Entry]\n", "no copy of it could be kept beside it"},
+  const std::vector<std::tuple<const char*, std::string, bool, std::string, std::string>> cases = {
+      {"a read that fails", kSaveFile, true, saved, "cannot read the save "},
+      {"a copy that cannot be kept", "", false, "[Desktop Entry]\n", "no copy of it could be kept beside it"},
   };
-  for (const auto& [name, reads, copies, text, line] : cases) {
+  for (const auto& [name, unreadable, copies, text, line] : cases) {
     SCOPED_TRACE(name);
     TempDir dir;
     write_file(dir.file(kSaveFile), text);
     TestGameOptions o = in_dir(dir);
-    o.make_files = [reads = reads, copies = copies] { return std::make_unique<FailingFiles>(reads, copies); };
+    o.make_files = [unreadable = unreadable, copies = copies] {
+      return std::make_unique<FailingFiles>(unreadable, copies);
+    };
     TestGame t(o);
     EXPECT_TRUE(t.rt().ended());
     ASSERT_EQ(t.rt().notices().said().size(), 1u);
