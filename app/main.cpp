@@ -22,12 +22,22 @@
 
 namespace {
 
-void usage(std::FILE* to) {
-  std::fprintf(to,
-               "usage: fogrim [--save-dir DIR] [--developer]\n"
-               "       fogrim --headless --frames N [--save-dir DIR] [--seed S]\n"
-               "              [--clock 2026-12-22T10:00:00] [--script FILE]\n"
-               "              [--screenshot FILE.png] [--dump FILE.json] [--developer]\n");
+constexpr const char* kUsage[] = {
+    "usage: fogrim [--save-dir DIR] [--developer]",
+    "       fogrim --headless --frames N [--save-dir DIR] [--seed S]",
+    "              [--clock 2026-12-22T10:00:00] [--script FILE]",
+    "              [--screenshot FILE.png] [--dump FILE.json] [--developer]",
+};
+
+// Asked for: on stdout.
+void print_usage() {
+  for (const char* line : kUsage) std::printf("%s\n", line);
+}
+
+// After a mistake: on stderr, as every other line, so it never waits on a full pipe. Exit 2.
+int usage_error() {
+  for (const char* line : kUsage) fv::tell(line);
+  return 2;
 }
 
 // The per-user data folder; the account's home stands in for an unset HOME.
@@ -59,11 +69,12 @@ int main(int argc, char** argv) {
   std::string script_path, shot, dump, save_dir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    // A file or folder given empty names nothing: it is refused, not taken for none or for here.
+    // An empty --save-dir, --script, --screenshot or --dump names nothing: it is refused with the
+    // usage, not taken for none or for here.
     auto value = [&](std::string& out) {
       if (i + 1 >= argc) return false;
       out = argv[++i];
-      return !out.empty() || (a != "--save-dir" && a != "--screenshot" && a != "--dump");
+      return !out.empty() || (a != "--save-dir" && a != "--screenshot" && a != "--dump" && a != "--script");
     };
     std::string v;
     bool fits = true;  // a number given whole, and one that fits
@@ -85,17 +96,13 @@ int main(int argc, char** argv) {
     else if (a == "--screenshot" && value(v)) shot = v;
     else if (a == "--dump" && value(v)) dump = v;
     else if (a == "--help" || a == "-h") {
-      usage(stdout);
+      print_usage();
       // A help that could not be written (a full disk, a closed stdout) is no help given.
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     } else {
-      usage(stderr);
-      return 2;
+      return usage_error();
     }
-    if (!fits) {
-      usage(stderr);
-      return 2;
-    }
+    if (!fits) return usage_error();
   }
   // Without a display a window would run unseen; say so before anything is read or written.
   if (!headless && !fv::sdl::display_available()) {

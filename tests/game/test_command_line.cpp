@@ -52,6 +52,8 @@ std::vector<std::string> with(std::vector<std::string> more) {
 }
 
 constexpr const char* kUsage = "usage: fogrim [--save-dir DIR] [--developer]";
+// The same after a mistake, on stderr as every line the game says there.
+const std::string kUsageError = std::string("fogrim: ") + kUsage;
 constexpr const char* kOut = "out.txt";
 
 // Each case: the status and the first line the binary prints (empty: nothing).
@@ -62,22 +64,23 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
     std::string line;
   };
   const Case cases[] = {
-      {with({"--frames", "abc"}), 2, kUsage},
-      {with({"--frames", "4294967297"}), 2, kUsage},
-      {with({"--frames", "2147483648"}), 2, kUsage},
-      {with({"--frames", "-1"}), 2, kUsage},
-      {with({"--frames", "-0"}), 2, kUsage},
-      {with({"--frames", "5", "--dump", ""}), 2, kUsage},
-      {with({"--frames", "5", "--screenshot", ""}), 2, kUsage},
-      {with({"--frames", "5", "--save-dir", ""}), 2, kUsage},
+      {with({"--frames", "abc"}), 2, kUsageError},
+      {with({"--frames", "4294967297"}), 2, kUsageError},
+      {with({"--frames", "2147483648"}), 2, kUsageError},
+      {with({"--frames", "-1"}), 2, kUsageError},
+      {with({"--frames", "-0"}), 2, kUsageError},
+      {with({"--frames", "5", "--dump", ""}), 2, kUsageError},
+      {with({"--frames", "5", "--screenshot", ""}), 2, kUsageError},
+      {with({"--frames", "5", "--save-dir", ""}), 2, kUsageError},
+      {with({"--frames", "5", "--script", ""}), 2, kUsageError},
       {{"--help"}, 0, kUsage},
-      {with({"--frames", "+5"}), 2, kUsage},
-      {with({"--frames", " 5"}), 2, kUsage},
-      {with({"--frames", "5x"}), 2, kUsage},
-      {with({"--frames", ""}), 2, kUsage},
-      {with({"--frames", "5", "--seed", "abc"}), 2, kUsage},
-      {with({"--frames", "5", "--seed", "-1"}), 2, kUsage},
-      {with({"--frames", "5", "--seed", "18446744073709551616"}), 2, kUsage},
+      {with({"--frames", "+5"}), 2, kUsageError},
+      {with({"--frames", " 5"}), 2, kUsageError},
+      {with({"--frames", "5x"}), 2, kUsageError},
+      {with({"--frames", ""}), 2, kUsageError},
+      {with({"--frames", "5", "--seed", "abc"}), 2, kUsageError},
+      {with({"--frames", "5", "--seed", "-1"}), 2, kUsageError},
+      {with({"--frames", "5", "--seed", "18446744073709551616"}), 2, kUsageError},
       {with({"--frames", "5", "--seed", "18446744073709551615"}), 0, ""},
       {with({"--frames", "0", "--seed", "0"}), 0, ""},
       {with({"--frames", "2147483647", "--script", "quit.txt"}), 0, ""},
@@ -104,6 +107,12 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
     if (c.status == 1) {
       EXPECT_EQ(file_text(dir.file(kOut)), c.line + "\n") << shown;
     }
+  }
+  // The usage of a mistake never waits on a stderr that takes nothing now.
+  for (const auto state : {testing::StderrPipe::no_reader, testing::StderrPipe::full}) {
+    const int status = testing::run_with_stderr(state, {"--bogus"});
+    ASSERT_TRUE(WIFEXITED(status)) << "waited on its stderr";
+    EXPECT_EQ(WEXITSTATUS(status), 2);
   }
   // A help that cannot be written is no help given.
   testing::TempDir dir;

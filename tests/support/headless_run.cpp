@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 
 namespace fv::testing {
 
@@ -75,6 +77,54 @@ pid_t start_in(const std::string& dir, const std::vector<std::string>& args, con
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
            const std::vector<std::string>& env, unsigned seconds) {
   return spawn_game(dir, args, output, env, seconds, false);
+}
+
+int run_with_stderr(StderrPipe state, const std::vector<std::string>& args) {
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  if (state == StderrPipe::no_reader) {
+    ::close(fds[0]);
+    fds[0] = -1;
+  } else {
+    // Filled a page at a time, then one page read back where the game may have room.
+    (void)::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    const std::string page(4096, 'x');
+    while (::write(fds[1], page.data(), page.size()) > 0) {
+    }
+    (void)::fcntl(fds[1], F_SETFL, 0);
+    std::string back(4096, ' ');
+    if (state == StderrPipe::one_page_left && ::read(fds[0], back.data(), back.size()) != 4096) return -1;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    // SIGPIPE as a shell would leave it, whatever the test runner does with it.
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (fds[0] >= 0) ::close(fds[0]);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null < 0 || dup2(null, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(FOGRIM_BINARY));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(FOGRIM_BINARY, argv.data());
+    _exit(127);
+  }
+  ::close(fds[1]);
+  int status = 0;
+  bool ended = child < 0;
+  for (int i = 0; i < 6000 && !ended; ++i) {
+    ended = ::waitpid(child, &status, WNOHANG) == child;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!ended) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  if (fds[0] >= 0) ::close(fds[0]);
+  return child < 0 || !ended ? -1 : status;
 }
 
 int run_as_player_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {

@@ -19,6 +19,12 @@ int run_in(const std::string& dir, const std::vector<std::string>& args, const s
 pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "",
                const std::vector<int>& ignored = {});
 
+// The binary with its stderr a pipe that takes nothing now: its reader gone, or alive but not
+// reading, the pipe full or with one page of room. Its waitpid status, or -1 when it waited on
+// the pipe for a minute (it is killed then).
+enum class StderrPipe { no_reader, full, one_page_left };
+int run_with_stderr(StderrPipe state, const std::vector<std::string>& args);
+
 // The account a test plays the game as when it runs as root (nobody), so a file's permissions
 // hold for the game as they do for a player: root may read and write anything.
 inline constexpr unsigned kPlayerId = 65534;
