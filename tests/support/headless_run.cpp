@@ -22,6 +22,16 @@ namespace {
 
 bool as_root() { return geteuid() == 0; }
 
+// In the child: becomes the game.
+[[noreturn]] void exec_game(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(FOGRIM_BINARY));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(FOGRIM_BINARY, argv.data());
+  _exit(127);
+}
+
 // Every supplementary group, then the group, then the user: after the user nothing more may go.
 bool drop_to_player() {
   return setgroups(0, nullptr) == 0 && setgid(kPlayerId) == 0 && setuid(kPlayerId) == 0;
@@ -49,12 +59,7 @@ pid_t start_game(const std::string& dir, const std::vector<std::string>& args, c
     }
     if (as_player && as_root() && !drop_to_player()) _exit(127);
     if (seconds > 0) alarm(seconds);  // the timer outlives the exec
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(FOGRIM_BINARY));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(FOGRIM_BINARY, argv.data());
-    _exit(127);
+    exec_game(args);
   }
   return pid;
 }
@@ -105,12 +110,7 @@ int run_with_stderr(StderrPipe state, const std::vector<std::string>& args) {
     if (fds[0] >= 0) ::close(fds[0]);
     const int null = ::open("/dev/null", O_WRONLY);
     if (null < 0 || dup2(null, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(FOGRIM_BINARY));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(FOGRIM_BINARY, argv.data());
-    _exit(127);
+    exec_game(args);
   }
   ::close(fds[1]);
   int status = 0;
