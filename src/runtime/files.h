@@ -4,12 +4,10 @@
 // either the old file or the new one. A file that is only ever read back and checked before use
 // may skip that: `write_in_place` overwrites it where it stands. Both write through symbolic
 // links: a file kept elsewhere behind a link is written there, and the link stays.
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace fv {
 
@@ -27,19 +25,6 @@ int read_to_end(int fd, std::string& out);
 // for more (EINTR). 0, or the errno of the failure; `out` is empty then.
 int read_file(const std::string& path, std::string& out, bool files_only);
 
-// A whole number as the command line and the scripts write one: its digits (and a minus, where
-// the type has one), nothing around them; false when it is no such number or does not fit.
-template <class T>
-bool read_whole(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [stop, err] = std::from_chars(text.data(), end, out);
-  return !text.empty() && err == std::errc{} && stop == end;
-}
-// A count: digits alone, so not even "-0".
-template <class T>
-bool read_count(std::string_view text, T& out) {
-  return !text.starts_with('-') && read_whole(text, out);
-}
 // One write(2)-like call: writes what it can of `n` bytes and says how many, or -1 with errno.
 using WriteSome = std::function<long(int fd, const char* data, unsigned long n)>;
 // Writes all of `bytes` to `fd`, one `write_some` after another: 0, or the errno that stopped it
