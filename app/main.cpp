@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   if (!script_path.empty()) {
     // Any file that reads to its end within the bound, a pipe too.
     std::string text, err;
-    if (const int why = fv::read_file(script_path, text, false)) {
+    if (const int why = fv::read_file(script_path, text, fv::Reading::streams_too)) {
       fv::tell("cannot read " + script_path + ": " + std::strerror(why));
       return 1;
     }

@@ -37,7 +37,8 @@ int read_to_end(int fd, std::string& out) {
   }
 }
 
-int read_file(const std::string& path, std::string& out, bool files_only) {
+int read_file(const std::string& path, std::string& out, Reading reading) {
+  const bool files_only = reading == Reading::files_only;
   out.clear();
   const unsigned seen = close_signals_seen();
   // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
@@ -67,7 +68,7 @@ int read_file(const std::string& path, std::string& out, bool files_only) {
 }
 
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
-  read_errno_ = read_file(path, out, true);
+  read_errno_ = read_file(path, out, Reading::files_only);
   return read_errno_ == 0;
 }
 

@@ -19,11 +19,14 @@ inline constexpr long long kMaxReadBytes = 64LL * 1024 * 1024;
 // (EFBIG once `out` would pass kMaxReadBytes; what was read stays in `out`).
 int read_to_end(int fd, std::string& out);
 
+// What a read takes: a regular file only, or a stream such as a pipe or a terminal too.
+enum class Reading { files_only, streams_too };
+
 // The one reader of whole files: `path` into `out` (emptied first), within kMaxReadBytes. With
-// `files_only` anything but a regular file is refused (EINVAL) without waiting on it; otherwise a
-// pipe or a terminal is read to its end too (a script on stdin), and a close signal ends a wait
-// for more (EINTR). 0, or the errno of the failure; `out` is empty then.
-int read_file(const std::string& path, std::string& out, bool files_only);
+// `files_only` anything but a regular file is refused (EINVAL) without waiting on it; with
+// `streams_too` a pipe or a terminal is read to its end too (a script on stdin), and a close
+// signal ends a wait for more (EINTR). 0, or the errno of the failure; `out` is empty then.
+int read_file(const std::string& path, std::string& out, Reading reading);
 
 // One write(2)-like call: writes what it can of `n` bytes and says how many, or -1 with errno.
 using WriteSome = std::function<long(int fd, const char* data, unsigned long n)>;
