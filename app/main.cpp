@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   std::string script_path, shot, dump, save_dir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    // A file or folder given empty names nothing: it is refused, not taken for none or for here.
+    // An empty --save-dir, --screenshot or --dump names no folder or file: it is refused, not
+    // taken for here or for none.
     auto value = [&](std::string& out) {
       if (i + 1 >= argc) return false;
       out = argv[++i];

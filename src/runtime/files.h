@@ -38,7 +38,8 @@ int write_whole(int fd, std::string_view bytes, const WriteSome& write_some,
                 const std::function<bool(int fd)>& wait = {});
 
 // A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
-// killed writer leaves behind can be found and swept (`partial_name`).
+// killed writer leaves behind can be found and swept. The sweep takes the target's name from
+// `partial_target` and removes only a leftover whose target is one of the game's own files.
 inline constexpr std::string_view kPartialMark = ".fogrim-partial-";
 inline constexpr int kPartialSuffix = 6;
 // The target's name of a file name of exactly that shape; empty for any other name.
