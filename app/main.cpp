@@ -18,6 +18,7 @@
 #include "runtime/close_signals.h"
 #include "runtime/files.h"
 #include "runtime/notices.h"
+#include "runtime/number_text.h"
 #include "runtime/sdl/sdl_app.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::string default_save_dir() {
 // Every number a seed, 0 too: a run given one repeats.
 bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
   std::uint64_t s;
-  if (!fv::read_whole(text, s)) return false;
+  if (!fv::read_integer(text, s)) return false;
   seed = s;
   return true;
 }
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
   if (!script_path.empty()) {
     // Any file that reads to its end within the bound, a pipe too.
     std::string text, err;
-    if (const int why = fv::read_file(script_path, text, false)) {
+    if (const int why = fv::read_file(script_path, text, fv::Reading::streams_too)) {
       fv::tell("cannot read " + script_path + ": " + std::strerror(why));
       return 1;
     }

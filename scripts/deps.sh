@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
-# `deps.sh fuzz` installs instead what `make fuzz` adds: clang and its libFuzzer runtime.
+# `deps.sh fuzz` installs instead what `make fuzz` adds: clang, its libFuzzer runtime and the
+# symbolizer that puts names on a crash's stack.
 set -euo pipefail
 if [ "${1:-}" = fuzz ]; then
   # clang 19: the save table takes real numbers as template arguments, which clang 14 cannot.
-  pkgs=(clang-19 libclang-rt-19-dev)
+  # llvm-19 holds llvm-symbolizer-19, which the sanitizers of clang 19 look for by that name.
+  pkgs=(clang-19 libclang-rt-19-dev llvm-19)
 else
   pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
         nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "runtime/clock.h"
-#include "runtime/files.h"
+#include "runtime/number_text.h"
 #include "runtime/out_file.h"
 
 namespace fv {

@@ -38,8 +38,9 @@ int read_to_end(int fd, std::string& out) {
 }
 
 namespace {
-// The rest of a read once the file is open: `files_only` as read_file has it. Closes `fd`.
-int read_opened(int fd, std::string& out, bool files_only, unsigned seen) {
+// The rest of a read once the file is open, `reading` as read_file has it. Closes `fd`.
+int read_opened(int fd, std::string& out, Reading reading, unsigned seen) {
+  const bool files_only = reading == Reading::files_only;
   // A directory is never read, nor a device where a file is wanted, nor one past the bound.
   struct stat st{};
   int err = ::fstat(fd, &st) != 0                                 ? errno
@@ -63,14 +64,15 @@ int read_opened(int fd, std::string& out, bool files_only, unsigned seen) {
 }
 }  // namespace
 
-int read_file(const std::string& path, std::string& out, bool files_only) {
+int read_file(const std::string& path, std::string& out, Reading reading) {
+  const bool files_only = reading == Reading::files_only;
   out.clear();
   const unsigned seen = close_signals_seen();
   // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
   // it is refused below. Elsewhere the open waits for a pipe's writer, and a signal cuts it short.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (files_only ? O_NONBLOCK : 0));
   if (fd < 0) return errno;
-  return read_opened(fd, out, files_only, seen);
+  return read_opened(fd, out, reading, seen);
 }
 
 void FileSystem::place(FilePlace place) {
@@ -106,14 +108,14 @@ bool FileSystem::read_into(const std::string& path, std::string& out) const {
   thread_local Spot at;
   spot(path, at);
   if (!at.placed) {
-    read_errno_ = read_file(path, out, true);
+    read_errno_ = read_file(path, out, Reading::files_only);
     return read_errno_ == 0;
   }
   out.clear();
   // The name is the end of the links as they stood at the start: a link made there since is not
   // followed out of the held folder.
   const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  read_errno_ = fd < 0 ? errno : read_opened(fd, out, true, close_signals_seen());
+  read_errno_ = fd < 0 ? errno : read_opened(fd, out, Reading::files_only, close_signals_seen());
   return read_errno_ == 0;
 }
 

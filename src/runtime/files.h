@@ -4,12 +4,10 @@
 // either the old file or the new one. A file that is only ever read back and checked before use
 // may skip that: `write_in_place` overwrites it where it stands. Both write through symbolic
 // links: a file kept elsewhere behind a link is written there, and the link stays.
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace fv {
@@ -22,25 +20,15 @@ inline constexpr long long kMaxReadBytes = 64LL * 1024 * 1024;
 // (EFBIG once `out` would pass kMaxReadBytes; what was read stays in `out`).
 int read_to_end(int fd, std::string& out);
 
-// The one reader of whole files: `path` into `out` (emptied first), within kMaxReadBytes. With
-// `files_only` anything but a regular file is refused (EINVAL) without waiting on it; otherwise a
-// pipe or a terminal is read to its end too (a script on stdin), and a close signal ends a wait
-// for more (EINTR). 0, or the errno of the failure; `out` is empty then.
-int read_file(const std::string& path, std::string& out, bool files_only);
+// What a read takes: a regular file only, or a stream such as a pipe or a terminal too.
+enum class Reading { files_only, streams_too };
 
-// A whole number as the command line and the scripts write one: its digits (and a minus, where
-// the type has one), nothing around them; false when it is no such number or does not fit.
-template <class T>
-bool read_whole(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [stop, err] = std::from_chars(text.data(), end, out);
-  return !text.empty() && err == std::errc{} && stop == end;
-}
-// A count: digits alone, so not even "-0".
-template <class T>
-bool read_count(std::string_view text, T& out) {
-  return !text.starts_with('-') && read_whole(text, out);
-}
+// The one reader of whole files: `path` into `out` (emptied first), within kMaxReadBytes. With
+// `files_only` anything but a regular file is refused (EINVAL) without waiting on it; with
+// `streams_too` a pipe or a terminal is read to its end too (a script on stdin), and a close
+// signal ends a wait for more (EINTR). 0, or the errno of the failure; `out` is empty then.
+int read_file(const std::string& path, std::string& out, Reading reading);
+
 // One write(2)-like call: writes what it can of `n` bytes and says how many, or -1 with errno.
 using WriteSome = std::function<long(int fd, const char* data, unsigned long n)>;
 // Writes all of `bytes` to `fd`, one `write_some` after another: 0, or the errno that stopped it
@@ -51,7 +39,8 @@ int write_whole(int fd, std::string_view bytes, const WriteSome& write_some,
                 const std::function<bool(int fd)>& wait = {});
 
 // A write's sibling is "<target>.fogrim-partial-XXXXXX": a name no player's file has, so what a
-// killed writer leaves behind can be found and swept (`partial_name`).
+// killed writer leaves behind can be found and swept. The sweep takes the target's name from
+// `partial_target` and removes only a leftover whose target is one of the game's own files.
 inline constexpr std::string_view kPartialMark = ".fogrim-partial-";
 inline constexpr int kPartialSuffix = 6;
 // The target's name of a file name of exactly that shape; empty for any other name.

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "frontend/front_helpers.h"
 #include "frontend/rm_create_char.h"
+#include "support/headless_run.h"
 
 namespace fv {
 namespace {
@@ -191,11 +190,7 @@ TEST_P(PartyLeaving, CommitsTheFormedPartyAndSavesNothing) {
   ASSERT_EQ(held(2), (Pair{4, 3}));
   ASSERT_EQ(browsed(2), (Pair{5, 3}));
 
-  const auto save_text = [&] {
-    std::ifstream in(t.save_file("saves1.ini"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  const std::string before = save_text();
+  const std::string before = testing::file_text(t.save_file("saves1.ini"));
   auto* ok = t.rt().first<button_ok>();
   const auto b = *ok->box();
   const double x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
@@ -222,7 +217,7 @@ TEST_P(PartyLeaving, CommitsTheFormedPartyAndSavesNothing) {
   EXPECT_EQ(browsed(3), (Pair{3, 2}));
   EXPECT_EQ(browsed(4), (Pair{1, 4}));
   t.run(5);
-  EXPECT_EQ(save_text(), before);
+  EXPECT_EQ(testing::file_text(t.save_file("saves1.ini")), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PartyLeaving, ::testing::Values(Leave::start, Leave::back, Leave::both));

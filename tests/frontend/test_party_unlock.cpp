@@ -2,14 +2,12 @@
 // class and saves at once, and a tap they do not cover does nothing.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "frontend/class_unlock.h"
 #include "frontend/front_helpers.h"
 #include "frontend/rm_create_char.h"
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "support/headless_run.h"
 
 namespace fv {
 namespace {
@@ -26,10 +24,7 @@ class ClassUnlock : public ::testing::Test {
     t.tap(180, 330);
   }
   button_buy_class& button() { return *t.rt().first<button_buy_class>(); }
-  std::string save_text() {
-    std::ifstream in(t.save_file("saves1.ini"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string save_text() { return testing::file_text(t.save_file("saves1.ini")); }
   double saved(const std::string& section, const std::string& key) {
     FileSystem none;
     IniFile ini(none);

@@ -16,6 +16,7 @@
 #include "state/save_file.h"
 #include "state/save_fixtures.h"
 #include "state/save_keys.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 #include "village/village_panel.h"
 
@@ -216,7 +217,7 @@ const std::string& far_on_save() {
     first.gs().max_stage = 1500;
     first.gs().tutorial_finished = 1;
     EXPECT_TRUE(save(first.game()));
-    return testing::read_file(dir.file(kSaveFile));
+    return testing::file_text(dir.file(kSaveFile));
   }();
   return text;
 }

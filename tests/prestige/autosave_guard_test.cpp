@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "state/autosave.h"
 #include "state/save_file.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv::testing {
@@ -21,13 +20,6 @@ class autosaving_controller : public GameEntity {
   AutosaveCycle autosave;
 };
 
-std::string contents(const std::string& path) {
-  std::ifstream f(path);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 TEST(AutosaveGuard, NothingIsWrittenWhileTheRunResultIsUp) {
   TestGame t;
   ScreenDef def;
@@ -35,7 +27,7 @@ TEST(AutosaveGuard, NothingIsWrittenWhileTheRunResultIsUp) {
   def.place<autosaving_controller>(0, 0);
   t.rt().add_screen(std::move(def));
   ASSERT_TRUE(save(t.game()));
-  const std::string before = contents(t.save_file(kSaveFile));
+  const std::string before = file_text(t.save_file(kSaveFile));
 
   t.rt().goto_screen("autosaving");
   t.run(1);
@@ -43,13 +35,13 @@ TEST(AutosaveGuard, NothingIsWrittenWhileTheRunResultIsUp) {
   t.gs().times_prestiged = 7;
   t.run(400);  // six temporary saves and two copies would fall due
   EXPECT_FALSE(std::filesystem::exists(t.save_file(kTempSaveFile)));
-  EXPECT_EQ(contents(t.save_file(kSaveFile)), before);
+  EXPECT_EQ(file_text(t.save_file(kSaveFile)), before);
 
   // The timers kept running: once the prestige is over the cycle writes again on its beat.
   t.gs().death = 0;
   t.run(150);
   EXPECT_TRUE(std::filesystem::exists(t.save_file(kTempSaveFile)));
-  EXPECT_NE(contents(t.save_file(kSaveFile)), before);
+  EXPECT_NE(file_text(t.save_file(kSaveFile)), before);
 }
 
 // Neither the Back key nor the menu's exit leaves the battle while the run result is up: the

@@ -1,13 +1,12 @@
 // The skill screen's per-frame rules: availability from the unlock rules, buying, the ultimate
 // prices, the two-press reset, panning, selection, the marker, the exit and the autosave.
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "runtime/approx.h"
 #include "skills_fixture.h"
 #include "state/save_file.h"
+#include "support/headless_run.h"
 
 namespace fv {
 namespace {
@@ -329,11 +328,8 @@ TEST_F(SkillsTest, ExitReturnsToTheBattleWithFreshWaveCountersAndTheBackKeyDoesN
 }
 
 // The skill tree's section of a save file, or "" without one.
-std::string file_text(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  const std::string all = s.str();
+std::string skill_tree_section(const std::string& path) {
+  const std::string all = testing::file_text(path);
   const size_t at = all.find("[skilltree]");
   return at == std::string::npos ? "" : all.substr(at, all.find('[', at + 1) - at);
 }
@@ -349,15 +345,15 @@ TEST_F(SkillsTest, APurchaseReachesTheTemporaryFileAtTheNextMinuteAndTheSaveLate
   ASSERT_EQ(level(1), 1);
   t.release(the<skill_buy>().x, the<skill_buy>().y);
   t.run(49);  // 179
-  EXPECT_EQ(file_text(t.save_file(kTempSaveFile)).find(kBought), std::string::npos);
+  EXPECT_EQ(skill_tree_section(t.save_file(kTempSaveFile)).find(kBought), std::string::npos);
   t.run(1);  // 180
-  EXPECT_NE(file_text(t.save_file(kTempSaveFile)).find(kBought), std::string::npos);
+  EXPECT_NE(skill_tree_section(t.save_file(kTempSaveFile)).find(kBought), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(t.save_file(kSaveFile)));
-  EXPECT_EQ(file_text(t.save_file(kSaveFile)).find(kBought), std::string::npos);  // frame 150's copy
+  EXPECT_EQ(skill_tree_section(t.save_file(kSaveFile)).find(kBought), std::string::npos);  // frame 150's copy
   t.run(119);  // 299
-  EXPECT_EQ(file_text(t.save_file(kSaveFile)).find(kBought), std::string::npos);
+  EXPECT_EQ(skill_tree_section(t.save_file(kSaveFile)).find(kBought), std::string::npos);
   t.run(1);  // 300
-  EXPECT_NE(file_text(t.save_file(kSaveFile)).find(kBought), std::string::npos);
+  EXPECT_NE(skill_tree_section(t.save_file(kSaveFile)).find(kBought), std::string::npos);
 }
 
 TEST_F(SkillsTest, AVisitUnderAMinuteWritesNothing) {

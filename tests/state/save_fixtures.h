@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -80,13 +79,6 @@ inline std::string ini_text(const std::vector<std::tuple<std::string, std::strin
 
 inline void write_file(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-// Empty when there is no file there (a folder in its place included).
-inline std::string read_file(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) return {};
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 using KeyText = std::tuple<std::string, std::string, std::string>;

@@ -15,12 +15,13 @@
 
 #include "save_fixtures.h"
 #include "state/autosave.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv {
 namespace {
 
-using testing::read_file;
+using testing::file_text;
 using testing::TempDir;
 using testing::TestGame;
 using testing::TestGameOptions;
@@ -71,12 +72,12 @@ Writes run_stamped(TestGame& t, const std::string& screen, int frames) {
   t.run(1);
   EXPECT_EQ(t.rt().screen(), screen);
   Writes w;
-  std::string temp = read_file(t.save_file(kTempSaveFile)), save = read_file(t.save_file(kSaveFile));
+  std::string temp = file_text(t.save_file(kTempSaveFile)), save = file_text(t.save_file(kSaveFile));
   for (int f = 1; f <= frames; ++f) {
     t.gs().vip_timer = f;
     t.run(1);
     EXPECT_EQ(t.rt().screen_frame(), static_cast<std::uint64_t>(f));
-    std::string now_temp = read_file(t.save_file(kTempSaveFile)), now_save = read_file(t.save_file(kSaveFile));
+    std::string now_temp = file_text(t.save_file(kTempSaveFile)), now_save = file_text(t.save_file(kSaveFile));
     if (now_temp != temp) w.temp.push_back({f, stamp_of(now_temp)});
     if (now_save != save) w.save.push_back({f, stamp_of(now_save)});
     temp = std::move(now_temp);
@@ -133,7 +134,7 @@ TEST(Autosave, TheBackKeyOnTheBattleScreenSavesAndLeaves) {
   run_stamped(t, "main", 10);
   t.gs().vip_timer = 11;
   t.key_back();
-  EXPECT_EQ(stamp_of(read_file(t.save_file(kSaveFile))), 11);
+  EXPECT_EQ(stamp_of(file_text(t.save_file(kSaveFile))), 11);
   t.run(1);
   EXPECT_EQ(t.rt().screen(), "main_menu");
 }
@@ -265,7 +266,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
     ASSERT_TRUE(savetemp(t.game()));
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
-    const std::string good = read_file(t.save_file(kSaveFile));
+    const std::string good = file_text(t.save_file(kSaveFile));
     *f = faults;
     Writes w = run_stamped(t, "main", 320);
     bool faulty = faults.temp_write_fails || faults.temp_write_short || faults.temp_write_empty ||
@@ -273,7 +274,7 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
     const std::string told = "cannot save to " + t.save_file(kTempSaveFile) + ": ";
     if (faulty) {
       EXPECT_TRUE(w.save.empty());
-      EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+      EXPECT_EQ(file_text(t.save_file(kSaveFile)), good);
       ASSERT_EQ(said(t).size(), 1u);
       // A write refused by the double itself carries no reason of the file system's.
       EXPECT_EQ(said(t)[0], told + (faults.temp_write_fails ? "unknown error" : "it does not read back as written"));
@@ -332,7 +333,7 @@ TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
     TestGame t(o);
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
-    const std::string good = read_file(t.save_file(kSaveFile));
+    const std::string good = file_text(t.save_file(kSaveFile));
     // The n-th break of the case.
     auto break_disk = [&](size_t n, bool broken) {
       if (c.folders.empty()) {
@@ -352,7 +353,7 @@ TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
       if (n > 0) continue;
       const bool save_works = !c.folders.empty() && c.folders[0] != kSaveFile;
       if (save_works) {
-        EXPECT_EQ(read_file(t.save_file(kSaveFile)), good);
+        EXPECT_EQ(file_text(t.save_file(kSaveFile)), good);
       }
       // A direct save says nothing more: it fails alike, or works while the autosave still fails.
       EXPECT_EQ(save(t.game()), save_works);
@@ -396,11 +397,11 @@ TEST(Autosave, ALinkedSaveIsWrittenThroughItsLink) {
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
     EXPECT_TRUE(still_linked());
-    EXPECT_EQ(stamp_of(read_file(target)), -3);
+    EXPECT_EQ(stamp_of(file_text(target)), -3);
     Writes w = run_stamped(t, "main", 150);
     EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}}));  // the autosave's copy, read through the link
     EXPECT_TRUE(still_linked());
-    EXPECT_EQ(stamp_of(read_file(target)), 150);
+    EXPECT_EQ(stamp_of(file_text(target)), 150);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.path()), {}), 1);
   }
 }
@@ -468,8 +469,8 @@ TEST(Autosave, AStderrThatTakesNothingNowDoesNotStopTheGame) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // It played on to the battle screen, having kept the other file aside.
-    EXPECT_NE(read_file(dump).find("\"screen\": \"main\""), std::string::npos);
-    EXPECT_EQ(read_file(folder + "/" + kSaveFile + ".unread-1"), "not a save of this game\n");
+    EXPECT_NE(file_text(dump).find("\"screen\": \"main\""), std::string::npos);
+    EXPECT_EQ(file_text(folder + "/" + kSaveFile + ".unread-1"), "not a save of this game\n");
   }
 }
 
@@ -509,7 +510,7 @@ TEST(Autosave, AKilledGameAlwaysLeavesACompleteSave) {
     if (round % 2 == 1) {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(20, 1500)(random)));
     } else {
-      for (int waited = 0; waited < 120000 && read_file(dir.file(kSaveFile)) == previous; waited += 5)
+      for (int waited = 0; waited < 120000 && file_text(dir.file(kSaveFile)) == previous; waited += 5)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(0, 300)(random)));
     }
@@ -517,7 +518,7 @@ TEST(Autosave, AKilledGameAlwaysLeavesACompleteSave) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
-    const std::string now = read_file(dir.file(kSaveFile));
+    const std::string now = file_text(dir.file(kSaveFile));
     ASSERT_TRUE(is_complete_save(now));
     EXPECT_EQ(stamp_of(now), round);
     if (now != previous) {

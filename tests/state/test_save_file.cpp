@@ -10,6 +10,7 @@
 
 #include "save_fixtures.h"
 #include "state/start_up.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 namespace fv {
@@ -183,7 +184,7 @@ TEST(SaveFile, HoldsTheTableAndNothingElse) {
   EXPECT_EQ(ini.sections().size(), 67u);
   // The temporary save holds the same bytes, so either can stand for the other.
   ASSERT_TRUE(savetemp(t.game()));
-  EXPECT_EQ(testing::read_file(t.save_file(kTempSaveFile)), testing::read_file(t.save_file(kSaveFile)));
+  EXPECT_EQ(testing::file_text(t.save_file(kTempSaveFile)), testing::file_text(t.save_file(kSaveFile)));
 }
 
 TEST(SaveFile, UnknownSectionsAndKeysAreIgnoredAndOrderDoesNotMatter) {
@@ -544,7 +545,7 @@ TEST(StartUp, AFileWithNoKeyOfTheGameIsKeptAsideAndANewGameStarts) {
       TestGame t(in_dir(dir));
       EXPECT_FALSE(t.rt().ended());
       EXPECT_EQ(t.rt().pending_screen(), "intro");
-      EXPECT_EQ(testing::read_file(save), text);  // start-up writes nothing over it
+      EXPECT_EQ(testing::file_text(save), text);  // start-up writes nothing over it
       const auto& said = t.rt().notices().said();
       if (!kept) {
         EXPECT_EQ(t.gs().stage, 5);
@@ -554,12 +555,12 @@ TEST(StartUp, AFileWithNoKeyOfTheGameIsKeptAsideAndANewGameStarts) {
       }
       EXPECT_EQ(save_text(t.gs()), new_game);
       const std::string copy = save + ".unread-" + std::to_string(launch);
-      EXPECT_EQ(testing::read_file(copy), text);
+      EXPECT_EQ(testing::file_text(copy), text);
       ASSERT_EQ(said.size(), 1u);
       EXPECT_EQ(said[0], kept_line(save, copy, false));
     }
     if (kept) {
-      EXPECT_EQ(testing::read_file(save + ".unread-1"), bytes);
+      EXPECT_EQ(testing::file_text(save + ".unread-1"), bytes);
     }
   }
 }
@@ -580,7 +581,7 @@ TEST(StartUp, AnUnreadFileIsKeptOnceHoweverOftenItIsLaunched) {
     TestGame t(in_dir(dir));
     EXPECT_FALSE(t.rt().ended());
     const std::string copy = save + ".unread-" + std::to_string(n);
-    EXPECT_EQ(testing::read_file(copy), text);
+    EXPECT_EQ(testing::file_text(copy), text);
     ASSERT_EQ(t.rt().notices().said().size(), 1u);
     EXPECT_EQ(t.rt().notices().said()[0], kept_line(save, copy, already));
   }
@@ -640,7 +641,7 @@ TEST(StartUp, OnlyACopyOfTheSameBytesSparesANewOne) {
     ASSERT_EQ(game.rt().notices().said().size(), 1u);
     EXPECT_EQ(game.rt().notices().said()[0], kept_line(save, copy, c.already));
     EXPECT_EQ(names_beside(dir), names);
-    EXPECT_EQ(testing::read_file(copy), c.text);
+    EXPECT_EQ(testing::file_text(copy), c.text);
   }
 }
 
@@ -666,7 +667,7 @@ TEST(StartUp, ASaveThatCannotBeReadOrKeptStopsTheGameBeforeItsFirstFrame) {
     EXPECT_NE(t.rt().notices().said()[0].find(line), std::string::npos) << t.rt().notices().said()[0];
     t.run(300);
     EXPECT_EQ(t.rt().frame_count(), 0u);
-    EXPECT_EQ(testing::read_file(dir.file(kSaveFile)), text);
+    EXPECT_EQ(testing::file_text(dir.file(kSaveFile)), text);
     EXPECT_EQ(names_beside(dir), std::vector<std::string>{kSaveFile});
   }
 }

@@ -151,6 +151,9 @@ int run_script_in(const std::string& dir, const ScriptRun& run) {
 std::string run_output(const std::string& dir) { return file_text(dir + "/" + kRunOutput); }
 
 std::string file_text(const std::string& path) {
+  // A folder would fail the stream's read with a throw, and a pipe would wait for a writer.
+  std::error_code err;
+  if (!std::filesystem::is_regular_file(path, err)) return {};
   std::ifstream f(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }

@@ -46,7 +46,8 @@ inline constexpr const char* kRunOutput = "out.txt";
 int run_script_in(const std::string& dir, const ScriptRun& run);
 // What the last run in `dir` printed.
 std::string run_output(const std::string& dir);
-// The whole of a file as it stands; empty when it cannot be read.
+// The whole of a file as it stands; empty when it cannot be read or what stands there is no
+// regular file (a folder, a pipe).
 std::string file_text(const std::string& path);
 
 // A PNG's pixels as RGBA bytes packed one per word, row by row; empty when it does not load.

@@ -2,12 +2,11 @@
 // counters and a new particle system, the side screen's autosave, the exit caption and the top
 // bar. One table over the activity screens.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "state/save_file.h"
+#include "support/headless_run.h"
 #include "village_fixture.h"
 
 namespace fv::testing {
@@ -27,13 +26,6 @@ const std::vector<Screen>& screens() {
       {"casino", 7, "casino_back", "SLOTS", true},
   };
   return list;
-}
-
-std::string bytes_of(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
 }
 
 class ActivityFrame : public VillageTest {
@@ -89,13 +81,13 @@ TEST_F(ActivityFrame, LeftWithinItsFirstTimerNothingIsWrittenAndTheSaveIsTheTemp
   for (const Screen& s : screens()) {
     enter(s);
     game.run(120 - static_cast<int>(rt().screen_frame()));
-    const std::string at_120 = bytes_of(game.save_file(kTempSaveFile));
+    const std::string at_120 = file_text(game.save_file(kTempSaveFile));
     gs().caps += 1000;  // changed after the last temporary save: not in the copy
     game.run(29);
-    EXPECT_NE(bytes_of(game.save_file(kSaveFile)), at_120) << s.name;
+    EXPECT_NE(file_text(game.save_file(kSaveFile)), at_120) << s.name;
     game.run(1);
     ASSERT_EQ(rt().screen_frame(), 150u);
-    EXPECT_EQ(bytes_of(game.save_file(kSaveFile)), at_120) << s.name;
+    EXPECT_EQ(file_text(game.save_file(kSaveFile)), at_120) << s.name;
     leave(s);
   }
 }
