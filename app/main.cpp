@@ -133,7 +133,13 @@ int main(int argc, char** argv) {
     fv::Game game(opts);
     fv::boot(game);
     if (game.rt.ended()) return 1;  // start-up refused the save and said why
-    return fv::sdl::run_window(game.rt, [&game] { return fv::save_on_close(game) != fv::CloseSave::failed; });
+    bool closed = false;
+    const int status = fv::sdl::run_window(game.rt, [&game, &closed] {
+      closed = true;
+      return fv::last_word(game, fv::save_on_close(game));
+    });
+    // A game that ended itself (the title's Back key) made no close save; its last word stands.
+    return status != 0 || closed || fv::last_word(game, fv::CloseSave::none) ? status : 1;
   }
 
   std::vector<fv::ScriptEvent> script;
@@ -157,7 +163,9 @@ int main(int argc, char** argv) {
   // A signal ends the run between two frames and closes the game as a window would.
   runner.stop_when(fv::close_signal_raised);
   const bool written = runner.run(frames, script, shot, dump);
-  const bool kept = !runner.stopped() || fv::save_on_close(game) != fv::CloseSave::failed;
+  const fv::CloseSave close = runner.stopped() ? fv::save_on_close(game) : fv::CloseSave::none;
   if (!written) fv::tell(runner.error());
+  // After the runner's error, so that a save's failure is the last line.
+  const bool kept = fv::last_word(game, close);
   return written && kept ? 0 : 1;
 }

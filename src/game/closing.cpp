@@ -14,7 +14,16 @@ bool screen_autosaves(const Runtime& rt) {
 
 CloseSave save_on_close(Game& game) {
   if (!screen_autosaves(game.rt) || prestige_under_way(game.gs)) return CloseSave::none;
-  return save_last(game) ? CloseSave::saved : CloseSave::failed;
+  return save_and_say_any_failure(game) ? CloseSave::saved : CloseSave::failed;
+}
+
+bool last_word(Game& game, CloseSave close) {
+  // A failed close save has said so already.
+  if (close != CloseSave::none) return close == CloseSave::saved;
+  const SaveTrouble& trouble = game.save_trouble();
+  if (!trouble.outstanding()) return true;
+  game.rt.notices().say(trouble.outstanding_line());
+  return false;
 }
 
 }  // namespace fv

@@ -18,4 +18,10 @@ enum class CloseSave { none, saved, failed };
 // already; the program then ends with status 1.
 CloseSave save_on_close(Game& game);
 
+// The session's end, after its close save (`none` where it made none): whether the play is kept.
+// A session that ends with a save failure outstanding (saves1.ini's last write failed, or the
+// temporary file failed and saves1.ini was not written since) says it once more, as its last line,
+// for the play since the last good save is lost; the program then ends with status 1.
+bool last_word(Game& game, CloseSave close);
+
 }  // namespace fv

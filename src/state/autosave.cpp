@@ -21,7 +21,7 @@ bool AutosaveCycle::on_alarm(RecordHost& game, Entity& controller, int timer) {
     return true;
   }
   if (timer == kCopyTimer) {
-    if (!under_way) commit_temp_copy(game);
+    if (!under_way) copy_or_save(game);
     controller.alarm[kCopyTimer] = kCopyEvery;
     return true;
   }
@@ -56,6 +56,13 @@ bool AutosaveCycle::load_temp_copy(RecordHost& game) {
   buffersave_.loaded = game.runtime().files().read_into(temp_path_, buffersave_.bytes) &&
                        buffersave_.bytes == text_ && is_complete_save(buffersave_.bytes);
   return holds_copy();
+}
+
+bool AutosaveCycle::copy_or_save(RecordHost& game) {
+  // A temporary file that cannot be written or read back holds no copy: the save is written
+  // from the record, the same bytes the Back key writes.
+  if (!holds_copy() && game.save_trouble().temp) return save(game);
+  return commit_temp_copy(game);
 }
 
 bool AutosaveCycle::commit_temp_copy(RecordHost& game) {

@@ -5,7 +5,9 @@
 // screen ends the controller with its copy, and nothing is written.
 //
 // A copy is only ever taken from a temporary file that was written without error and that reads
-// back as a complete save, so a failed or damaged write never replaces a good save.
+// back as a complete save, so a failed or damaged write never replaces a good save. When the
+// temporary file's last step failed, timer 3 saves the record over "saves1.ini" directly
+// instead, so the save goes on whatever becomes of the temporary file.
 // While `death` is 1 (the run result is up) the timers keep running but neither step writes.
 // Each step's write reports to `note_save_write`, so a save that cannot be written is told.
 #include <string>
@@ -34,8 +36,11 @@ class AutosaveCycle {
 
   // Timer 0's step: `savetemp`, then `load_temp_copy`, which releases the copy held before.
   void save_and_load(RecordHost& game);
-  // Timer 3's step, `commit_temp_copy`: the copy's bytes over "saves1.ini", replaced whole.
-  // False when no copy is held or the write failed (the save then stays as it was).
+  // Timer 3's step: `commit_temp_copy`, or `save` when the temporary file's last step failed.
+  // False when nothing was written.
+  bool copy_or_save(RecordHost& game);
+  // The copy's bytes over "saves1.ini", replaced whole. False when no copy is held or the write
+  // failed (the save then stays as it was).
   bool commit_temp_copy(RecordHost& game);
   // Drops the copy (the controller's end does this too).
   void release() { buffersave_.loaded = false; }

@@ -9,9 +9,17 @@
 
 namespace fv {
 
-// Which of the save's two files failed at its last write, so that a failing disk is told once.
+// Which of the save's two files failed at its last write, so that each file's fault is told once,
+// and the line of each last failure, to be said again when the session ends with it.
 struct SaveTrouble {
   bool temp = false, save = false;
+  // The temporary file has failed and saves1.ini has not been written since that began: the
+  // play since is in neither file.
+  bool temp_unsaved = false;
+  std::string temp_line, save_line;
+  // A failure that the files still show when the session ends.
+  bool outstanding() const { return save || temp_unsaved; }
+  const std::string& outstanding_line() const { return save ? save_line : temp_line; }
 };
 
 class RecordHost : public RuntimeHost {

@@ -197,26 +197,30 @@ bool is_complete_save(const std::string& text) {
 }
 
 namespace {
-void say_cannot_save(RecordHost& game, const std::string& path, const char* why) {
+std::string cannot_save_line(RecordHost& game, const std::string& path, const char* why) {
   const std::string& reason = game.runtime().files().last_error();
-  game.runtime().notices().say("cannot save to " + path + ": " +
-                               (why ? why : reason.empty() ? "unknown error" : reason.c_str()));
+  return "cannot save to " + path + ": " + (why ? why : reason.empty() ? "unknown error" : reason.c_str());
 }
 }  // namespace
 
 bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok, const char* why) {
   SaveTrouble& trouble = game.save_trouble();
-  const bool was_failing = trouble.temp || trouble.save;
-  if (!ok && !was_failing) say_cannot_save(game, path, why);
-  if (step == SaveStep::temp) {
-    // A temporary file is not the save: while saving fails, saves1.ini counts as failing until
-    // it has been written again after the temporary file works.
-    trouble.temp = !ok;
-    trouble.save = trouble.save || was_failing;
-  } else {
-    trouble.save = !ok;
-    if (ok && was_failing && !trouble.temp) game.runtime().notices().say("saving works again");
+  bool& failing = step == SaveStep::temp ? trouble.temp : trouble.save;
+  std::string& line = step == SaveStep::temp ? trouble.temp_line : trouble.save_line;
+  if (!ok) {
+    line = cannot_save_line(game, path, why);
+    if (!failing) game.runtime().notices().say(line);
   }
+  if (step == SaveStep::temp) {
+    // From the failure on the play is in neither file, until saves1.ini is written.
+    if (!ok && !failing) trouble.temp_unsaved = true;
+    if (ok) trouble.temp_unsaved = false;
+  } else if (ok) {
+    // Only saves1.ini is the player's save: a temporary file that works again tells nothing.
+    if (failing) game.runtime().notices().say("saving works again");
+    trouble.temp_unsaved = false;
+  }
+  failing = !ok;
   return ok;
 }
 
@@ -226,11 +230,10 @@ bool save(RecordHost& game) {
   return note_save_write(game, SaveStep::save, path, ok);
 }
 
-bool save_last(RecordHost& game) {
-  const SaveTrouble& trouble = game.save_trouble();
-  const bool was_failing = trouble.temp || trouble.save;
+bool save_and_say_any_failure(RecordHost& game) {
+  const bool was_failing = game.save_trouble().save;
   if (save(game)) return true;
-  if (was_failing) say_cannot_save(game, game.save_path(kSaveFile), nullptr);
+  if (was_failing) game.runtime().notices().say(game.save_trouble().save_line);
   return false;
 }
 

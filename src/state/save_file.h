@@ -41,15 +41,14 @@ bool is_complete_save(const std::string& text);
 bool save(RecordHost& game);
 // `save` as the last word of a session: a failure is said even when one was said before, since
 // nothing after it will tell the player the play since the last good save is lost.
-bool save_last(RecordHost& game);
+bool save_and_say_any_failure(RecordHost& game);
 // `savetemp`: the same keys and values to "saves1temp.ini".
 bool savetemp(RecordHost& game);
 
-// Every write of either file reports here. The game says "cannot save to PATH: REASON" when a
-// write fails while none was failing, and "saving works again" when saves1.ini is written while
-// nothing else fails, after each file that failed has been written again (a temporary file that
-// works is not yet a save); a disk that keeps failing says nothing more. `why` stands in for the
-// file system's reason. Returns `ok`.
+// Every write of either file reports here, and each file's fault is told once: "cannot save to
+// PATH: REASON" when its write fails while it was not failing, nothing while it keeps failing.
+// saves1.ini written after it failed says "saving works again"; the temporary file working again
+// says nothing, as it is not the save. `why` stands in for the file system's reason. Returns `ok`.
 enum class SaveStep { temp, save };
 bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, bool ok,
                      const char* why = nullptr);

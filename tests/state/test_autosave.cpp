@@ -246,6 +246,12 @@ TEST(Autosave, OnlyTheCopyAndTheSaveWaitForTheDisk) {
   EXPECT_NE(log->synced[0], log->synced[1]);
 }
 
+// The saves of a run of the battle screen's three copies: copied from the temporary file, or
+// written directly from the record as it is at the copy's frame.
+const std::vector<Write> kCopied = {{150, 150}, {300, 270}, {450, 450}};
+const std::vector<Write> kDirect = {{150, 150}, {300, 300}, {450, 450}};
+
+// A temporary file that fails never becomes the save: saves1.ini is then written directly.
 TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
   const std::vector<std::pair<const char*, Faults>> cases = {
       {"no fault", {}},
@@ -266,29 +272,26 @@ TEST(Autosave, AFailedTemporarySaveNeverReplacesAGoodSave) {
     ASSERT_TRUE(savetemp(t.game()));
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
-    const std::string good = file_text(t.save_file(kSaveFile));
     *f = faults;
-    Writes w = run_stamped(t, "main", 320);
+    Writes w = run_stamped(t, "main", 460);
     bool faulty = faults.temp_write_fails || faults.temp_write_short || faults.temp_write_empty ||
                   faults.temp_write_stale || faults.temp_read_short;
     const std::string told = "cannot save to " + t.save_file(kTempSaveFile) + ": ";
+    EXPECT_EQ(w.save, faulty ? kDirect : kCopied);
+    EXPECT_TRUE(is_complete_save(file_text(t.save_file(kSaveFile))));
     if (faulty) {
-      EXPECT_TRUE(w.save.empty());
-      EXPECT_EQ(file_text(t.save_file(kSaveFile)), good);
       ASSERT_EQ(said(t).size(), 1u);
       // A write refused by the double itself carries no reason of the file system's.
       EXPECT_EQ(said(t)[0], told + (faults.temp_write_fails ? "unknown error" : "it does not read back as written"));
     } else {
-      EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
       EXPECT_TRUE(said(t).empty());
     }
-    // Once the disk is sound again the cycle goes on as before.
+    // Once the disk is sound again the cycle goes on as before, and says nothing: saves1.ini
+    // never failed.
     *f = Faults{};
-    w = run_stamped(t, "main", 150);
-    EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}}));
-    if (faulty) {
-      EXPECT_EQ(said(t).back(), "saving works again");
-    }
+    w = run_stamped(t, "main", 460);
+    EXPECT_EQ(w.save, kCopied);
+    EXPECT_EQ(said(t).size(), faulty ? 1u : 0u);
   }
 }
 
@@ -307,23 +310,47 @@ class FillingDisk : public FileSystem {
   std::shared_ptr<bool> full_;
 };
 
-// The game plays on and keeps the last save; the player is told once that saving fails, why,
-// and once that it works again, never a line a frame. It works again when saves1.ini is written
-// and nothing fails, whatever failed first and whatever is mended first.
+// The game plays on and keeps the last good save; each file's fault is told once, with its
+// reason, and once that saves1.ini is written again, never a line a frame. While only the
+// temporary file fails the saves go on directly.
 TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
+  enum Line { temp, save_fails, works_again };
+  enum class Saves { none, copied, direct };
+  struct Step {
+    const char* folder;  // the file a folder stands in place of; none: the disk is full
+    bool broken;
+    std::vector<Line> told;  // the lines the step's run says
+    Saves saves;
+  };
   struct Case {
     const char* name;
-    // The files a folder stands in place of, in the order they break and are mended; none: the
-    // disk is full.
-    std::vector<const char*> folders;
-    const char* failing, *reason;
+    std::vector<Step> steps;
   };
   const Case cases[] = {
-      {"saves1.ini is a folder", {kSaveFile}, kSaveFile, "Is a directory"},
-      {"saves1temp.ini is a folder", {kTempSaveFile}, kTempSaveFile, "Is a directory"},
-      {"the disk is full", {}, kTempSaveFile, "No space left on device"},
-      {"saves1temp.ini, then saves1.ini", {kTempSaveFile, kSaveFile}, kTempSaveFile, "Is a directory"},
-      {"saves1.ini, then saves1temp.ini", {kSaveFile, kTempSaveFile}, kSaveFile, "Is a directory"},
+      {"saves1.ini is a folder",
+       {{kSaveFile, true, {save_fails}, Saves::none},
+        {kSaveFile, false, {works_again}, Saves::copied},
+        {kSaveFile, true, {save_fails}, Saves::none}}},
+      {"saves1temp.ini is a folder",
+       {{kTempSaveFile, true, {temp}, Saves::direct},
+        {kTempSaveFile, false, {}, Saves::copied},
+        {kTempSaveFile, true, {temp}, Saves::direct}}},
+      {"the disk is full",
+       {{nullptr, true, {temp, save_fails}, Saves::none},
+        {nullptr, false, {works_again}, Saves::copied},
+        {nullptr, true, {temp, save_fails}, Saves::none}}},
+      {"saves1temp.ini, then saves1.ini",
+       {{kTempSaveFile, true, {temp}, Saves::direct},
+        {kSaveFile, true, {save_fails}, Saves::none},
+        {kTempSaveFile, false, {}, Saves::none},
+        {kSaveFile, false, {works_again}, Saves::copied},
+        {kTempSaveFile, true, {temp}, Saves::direct}}},
+      {"saves1.ini, then saves1temp.ini",
+       {{kSaveFile, true, {save_fails}, Saves::none},
+        {kTempSaveFile, true, {temp}, Saves::none},
+        {kSaveFile, false, {works_again}, Saves::direct},
+        {kTempSaveFile, false, {}, Saves::copied},
+        {kSaveFile, true, {save_fails}, Saves::none}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -333,51 +360,36 @@ TEST(Autosave, ASaveThatCannotBeWrittenIsToldOnceAndSoIsItsRecovery) {
     TestGame t(o);
     t.gs().vip_timer = -3;
     ASSERT_TRUE(save(t.game()));
-    const std::string good = file_text(t.save_file(kSaveFile));
-    // The n-th break of the case.
-    auto break_disk = [&](size_t n, bool broken) {
-      if (c.folders.empty()) {
-        *full = broken;
-        return;
+    bool save_broken = false;
+    for (size_t n = 0; n < c.steps.size(); ++n) {
+      const Step& step = c.steps[n];
+      SCOPED_TRACE("step " + std::to_string(n));
+      const std::string reason = step.folder ? "Is a directory" : "No space left on device";
+      if (!step.folder) {
+        *full = step.broken;
+      } else {
+        std::filesystem::remove(t.save_file(step.folder));
+        if (step.broken) std::filesystem::create_directory(t.save_file(step.folder));
       }
-      std::filesystem::remove(t.save_file(c.folders[n]));
-      if (broken) std::filesystem::create_directory(t.save_file(c.folders[n]));
-    };
-    const std::string failing = "cannot save to " + t.save_file(c.failing) + ": " + c.reason;
-    const size_t breaks = std::max<size_t>(c.folders.size(), 1);
-    for (size_t n = 0; n < breaks; ++n) {
-      break_disk(n, true);
+      if (!step.folder || step.folder == kSaveFile) save_broken = step.broken;
+      std::vector<std::string> told = said(t);
+      for (Line l : step.told)
+        told.push_back(l == works_again ? "saving works again"
+                                        : "cannot save to " + t.save_file(l == temp ? kTempSaveFile : kSaveFile) +
+                                              ": " + reason);
+      const std::string before = file_text(t.save_file(kSaveFile));
       Writes w = run_stamped(t, "main", 460);  // three copies' worth
-      EXPECT_TRUE(w.save.empty());
-      EXPECT_EQ(said(t), std::vector<std::string>{failing});
-      if (n > 0) continue;
-      const bool save_works = !c.folders.empty() && c.folders[0] != kSaveFile;
-      if (save_works) {
-        EXPECT_EQ(file_text(t.save_file(kSaveFile)), good);
+      EXPECT_EQ(w.save, step.saves == Saves::none     ? std::vector<Write>{}
+                        : step.saves == Saves::copied ? kCopied
+                                                      : kDirect);
+      EXPECT_EQ(said(t), told);
+      if (step.saves == Saves::none) {
+        EXPECT_EQ(file_text(t.save_file(kSaveFile)), before);
       }
-      // A direct save says nothing more: it fails alike, or works while the autosave still fails.
-      EXPECT_EQ(save(t.game()), save_works);
-      EXPECT_EQ(said(t), std::vector<std::string>{failing});
+      // The Back key's save says nothing more: it fails alike, or works as the autosave's does.
+      EXPECT_EQ(save(t.game()), !save_broken);
+      EXPECT_EQ(said(t), told);
     }
-
-    for (size_t n = 0; n + 1 < breaks; ++n) {
-      break_disk(n, false);
-      Writes w = run_stamped(t, "main", 300);
-      EXPECT_TRUE(w.save.empty());
-      EXPECT_EQ(said(t), std::vector<std::string>{failing});
-    }
-    break_disk(breaks - 1, false);
-    // The temporary file alone is not yet a save.
-    run_stamped(t, "main", 149);
-    EXPECT_EQ(said(t), std::vector<std::string>{failing});
-    Writes w = run_stamped(t, "main", 300);
-    EXPECT_EQ(w.save, (std::vector<Write>{{150, 150}, {300, 270}}));
-    EXPECT_EQ(said(t), (std::vector<std::string>{failing, "saving works again"}));
-
-    // Failing again after that is told again.
-    break_disk(0, true);
-    run_stamped(t, "main", 460);
-    EXPECT_EQ(said(t), (std::vector<std::string>{failing, "saving works again", failing}));
   }
 }
 
@@ -411,8 +423,8 @@ TEST(Autosave, ALinkedSaveIsWrittenThroughItsLink) {
 // game has a line to say at once (a save of another program's is kept aside; the line names
 // the save's path twice, some 2 KB here) and plays on to the end of its run, never waiting.
 TEST(Autosave, AStderrThatTakesNothingNowDoesNotStopTheGame) {
-  enum class Pipe { no_reader, full, one_page_left };
-  for (const Pipe state : {Pipe::no_reader, Pipe::full, Pipe::one_page_left}) {
+  using testing::StderrPipe;
+  for (const StderrPipe state : {StderrPipe::no_reader, StderrPipe::full, StderrPipe::one_page_left}) {
     SCOPED_TRACE(static_cast<int>(state));
     TempDir dir;
     std::string folder = dir.path();
@@ -421,50 +433,9 @@ TEST(Autosave, AStderrThatTakesNothingNowDoesNotStopTheGame) {
     write_file(folder + "/" + kSaveFile, "not a save of this game\n");
     const std::string script = dir.file("to_battle.txt"), dump = dir.file("end.json");
     write_file(script, "1 tap 20 600\n40 tap @menu_play\n");
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    if (state == Pipe::no_reader) {
-      ::close(fds[0]);
-      fds[0] = -1;
-    } else {
-      // Filled a page at a time, then one page read back where the game may have room.
-      ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
-      const std::string page(4096, 'x');
-      while (::write(fds[1], page.data(), page.size()) > 0) {
-      }
-      ASSERT_EQ(::fcntl(fds[1], F_SETFL, 0), 0);
-      std::string back(4096, ' ');
-      if (state == Pipe::one_page_left) {
-        ASSERT_EQ(::read(fds[0], back.data(), back.size()), 4096);
-      }
-    }
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // SIGPIPE as a shell would leave it, whatever the test runner does with it.
-      signal(SIGPIPE, SIG_DFL);
-      sigset_t none;
-      sigemptyset(&none);
-      sigprocmask(SIG_SETMASK, &none, nullptr);
-      if (fds[0] >= 0) ::close(fds[0]);
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (null < 0 || dup2(null, 1) < 0 || dup2(fds[1], 2) < 0) _exit(127);
-      execl(FOGRIM_BINARY, FOGRIM_BINARY, "--headless", "--frames", "200", "--save-dir", folder.c_str(), "--seed",
-            "5", "--script", script.c_str(), "--dump", dump.c_str(), (char*)nullptr);
-      _exit(127);
-    }
-    ::close(fds[1]);
-    // A game that waits on the pipe is stopped after a minute.
-    int status = 0;
-    bool ended = false;
-    for (int i = 0; i < 6000 && !(ended = ::waitpid(child, &status, WNOHANG) == child); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!ended) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-    }
-    if (fds[0] >= 0) ::close(fds[0]);
-    ASSERT_TRUE(ended) << "the game waited on its stderr";
+    const int status = testing::run_with_stderr(
+        state, {"--headless", "--frames", "200", "--save-dir", folder, "--seed", "5", "--script", script, "--dump", dump});
+    ASSERT_NE(status, -1) << "the game waited on its stderr";
     ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
