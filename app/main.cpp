@@ -162,8 +162,13 @@ int main(int argc, char** argv) {
   fv::Runner runner(game, canvas.get());
   // A signal ends the run between two frames and closes the game as a window would.
   runner.stop_when(fv::close_signal_raised);
-  const bool written = runner.run(frames, script, shot, dump);
-  const fv::CloseSave close = runner.stopped() ? fv::save_on_close(game) : fv::CloseSave::none;
+  const bool played = runner.play(frames, script);
+  // A closed game is saved before its last files are written: whoever closes it may not wait
+  // for a pipe's reader, and a kill after a while loses nothing then.
+  const bool stopped = runner.stopped();
+  fv::CloseSave close = stopped ? fv::save_on_close(game) : fv::CloseSave::none;
+  const bool written = runner.write_last(shot, dump) && played;
+  if (!stopped && runner.stopped()) close = fv::save_on_close(game);  // a signal while they were written
   if (!written) fv::tell(runner.error());
   // After the runner's error, so that a save's failure is the last line.
   const bool kept = fv::last_word(game, close);

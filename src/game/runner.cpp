@@ -10,6 +10,8 @@
 #include <system_error>
 
 #include "runtime/clock.h"
+#include "runtime/close_signals.h"
+#include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "runtime/out_file.h"
 
@@ -193,29 +195,36 @@ bool Runner::after_frame(std::span<const ScriptEvent* const> now, bool& quit) {
   return ok;
 }
 
-bool Runner::write_shot(const std::string& path) {
+bool Runner::write_shot(const std::string& path, const OutWait& wait) {
   if (!canvas_) {
     error_ = "no canvas for screenshots";
     return false;
   }
   canvas_->render(game_.rt.draw().record());
-  if (!canvas_->save_png(path)) {
+  if (!canvas_->save_png(path, wait)) {
     error_ = "could not write " + path;
     return false;
   }
   return true;
 }
 
-bool Runner::write_dump(const std::string& path) {
-  if (!write_out_file(path, dump_frame(game_).dump(1) + '\n')) {
+bool Runner::write_dump(const std::string& path, const OutWait& wait) {
+  if (!write_out_file(path, dump_frame(game_).dump(1) + '\n', wait)) {
     error_ = "could not write " + path;
     return false;
   }
   return true;
 }
 
-bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot,
-                 const std::string& dump) {
+bool Runner::stop_asked() {
+  if (stopped_ || !stop_ || !stop_()) return stopped_;
+  stopped_ = true;
+  stop_signals_ = close_signals_seen();
+  stop_time_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool Runner::play(int frames, const std::vector<ScriptEvent>& script) {
   // The events by frame, those of one frame in file order, walked once.
   std::vector<const ScriptEvent*> order;
   order.reserve(script.size());
@@ -227,10 +236,7 @@ bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::
   stopped_ = false;
   // A wide count, so the last of INT_MAX frames steps past it safely.
   for (std::int64_t f = 1; f <= frames && !quit && !game_.rt.ended(); ++f) {
-    if (stop_ && stop_()) {
-      stopped_ = true;
-      break;
-    }
+    if (stop_asked()) break;
     while (next < order.size() && order[next]->frame < f) ++next;  // frame 0 never runs
     size_t end = next;
     while (end < order.size() && order[end]->frame == f) ++end;
@@ -240,10 +246,24 @@ bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::
     game_.rt.frame();
     ok = after_frame(now, quit) && ok;
   }
-  if (!shot.empty()) ok = write_shot(shot) && ok;
-  if (!dump.empty()) ok = write_dump(dump) && ok;
-  if (!stopped_ && stop_ && stop_()) stopped_ = true;
+  (void)stop_asked();
   return ok;
+}
+
+bool Runner::write_last(const std::string& shot, const std::string& dump) {
+  // Once stopped the game is closing: whoever closes it waits a while for these, not for good.
+  const OutWait wait = stopped_ ? OutWait{stop_signals_, stop_time_ + kLastOutputsWait} : OutWait{};
+  bool ok = true;
+  if (!shot.empty()) ok = write_shot(shot, wait) && ok;
+  if (!dump.empty()) ok = write_dump(dump, wait) && ok;
+  (void)stop_asked();
+  return ok;
+}
+
+bool Runner::run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot,
+                 const std::string& dump) {
+  const bool played = play(frames, script);
+  return write_last(shot, dump) && played;
 }
 
 }  // namespace fv

@@ -1,5 +1,6 @@
 #pragma once
 // The headless runner: frames, scripted input, screenshots and JSON dumps.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game.h"
+#include "runtime/out_file.h"
 
 namespace fv {
 
@@ -31,34 +33,49 @@ bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::s
 // JSON of the last frame: screen, frame, entities and the texts drawn.
 nlohmann::json dump_frame(const Game& game);
 
+// After a stop, how long the last screenshot and dump may wait for their readers.
+inline constexpr std::chrono::milliseconds kLastOutputsWait{2000};
+
 class Runner {
  public:
   // `canvas` renders screenshots; may be null (shots then fail).
   Runner(Game& game, Canvas* canvas) : game_(game), canvas_(canvas) {}
-  // Runs up to `frames` frames (the script's quit, the game's end or `stop_when` stop it
-  // earlier); writes `shot` and `dump` after the last frame when they are not empty. False when
-  // a file could not be written.
+  // Plays up to `frames` frames (the script's quit, the game's end or `stop_when` stop it
+  // earlier). False when a file the script writes could not be written.
+  bool play(int frames, const std::vector<ScriptEvent>& script);
+  // Writes `shot` and `dump` of the last frame played, those not empty. After a stop they have
+  // kLastOutputsWait from it to reach their readers, and a close signal after the stop ends
+  // that at once; otherwise they wait as long as their readers take, and a close signal ends it.
+  // False when one could not be written.
+  bool write_last(const std::string& shot, const std::string& dump);
+  // Both, one after the other.
   bool run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot = {},
            const std::string& dump = {});
   std::string error() const { return error_; }
-  // Asked between frames; true ends the run there (a close signal came). Asked once more at the
-  // end, so what comes in the last frame or while the files are written is not missed.
+  // Asked between frames; true ends the run there (a close signal came). Asked once more after
+  // the last frame and after the last files, so what comes in the last frame or while the files
+  // are written is not missed.
   void stop_when(std::function<bool()> asked) { stop_ = std::move(asked); }
-  // Whether `stop_when` said yes in the last run: it ended there, or at its end.
+  // Whether `stop_when` has said yes since the last play began.
   bool stopped() const { return stopped_; }
 
  private:
   // `now`: the script's events of frame f, in file order.
   void before_frame(std::int64_t f, std::span<const ScriptEvent* const> now);
   bool after_frame(std::span<const ScriptEvent* const> now, bool& quit);
-  bool write_shot(const std::string& path);
-  bool write_dump(const std::string& path);
+  bool write_shot(const std::string& path, const OutWait& wait = {});
+  bool write_dump(const std::string& path, const OutWait& wait = {});
+  // Asks `stop_when`, and keeps when it first said yes.
+  bool stop_asked();
 
   Game& game_;
   Canvas* canvas_;
   std::string error_;
   std::function<bool()> stop_;
   bool stopped_ = false;
+  // At that yes: the close signals seen, and the time.
+  unsigned stop_signals_ = 0;
+  Deadline stop_time_{};
   // Releases and key-ups that a tap or key scheduled for the next frame, by frame and then in
   // the order they were scheduled.
   std::multimap<std::int64_t, InputEvent> later_;

@@ -171,13 +171,19 @@ class Draw {
   FrameRecord record_;
 };
 
+struct OutWait;
+
 // A backend that turns a frame record into pixels (the SDL window, an off-screen surface).
 class Canvas {
  public:
   virtual ~Canvas() = default;
   virtual void render(const FrameRecord& frame) = 0;
-  // Writes the last rendered frame as PNG; false when this canvas cannot.
-  virtual bool save_png(const std::string& /*path*/) { return false; }
+  // The last rendered frame as PNG bytes; false when this canvas cannot make them.
+  virtual bool encode_png(std::string& /*png*/) { return false; }
+  // Writes them as an out file (runtime/out_file), whose wait for a reader `wait` ends; without
+  // one, a close signal that comes from the call on.
+  bool save_png(const std::string& path);
+  bool save_png(const std::string& path, const OutWait& wait);
 };
 
 }  // namespace fv

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -27,18 +28,23 @@ void catch_close_signals() {
   sigemptyset(&sa.sa_mask);
   add_close_signals(sa.sa_mask);  // one close signal's handler at a time
   sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
+  sigset_t caught;
+  sigemptyset(&caught);
   for (int sig : kCloseSignals) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-    sigaction(sig, &sa, nullptr);
+    if (sigaction(sig, &sa, nullptr) == 0) sigaddset(&caught, sig);
   }
+  // A mask outlives exec: whoever started the game may have held these off. Let in after the
+  // handler is in place, so one already waiting counts and does not end the process.
+  pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 bool close_signal_raised() { return close_signals_seen() != 0; }
 
 unsigned close_signals_seen() { return close_count.load(std::memory_order_relaxed); }
 
-bool wait_unless_closing(int fd, short events, unsigned seen) {
+bool wait_unless_closing(int fd, short events, unsigned seen, Deadline until) {
   // The close signals are held off while the count is compared, and let in only by ppoll, which
   // swaps the mask as it starts to wait: one that comes in between is held until then and ends
   // the wait at once, never lost in the gap.
@@ -50,9 +56,15 @@ bool wait_unless_closing(int fd, short events, unsigned seen) {
   for (int sig : kCloseSignals) sigdelset(&waiting, sig);
   bool again = close_signals_seen() == seen;
   if (again) {
+    timespec left{};
+    if (until != kNoDeadline) {
+      const auto ns = std::max(std::chrono::nanoseconds(0), until - std::chrono::steady_clock::now()).count();
+      left.tv_sec = static_cast<time_t>(ns / 1000000000);
+      left.tv_nsec = static_cast<long>(ns % 1000000000);
+    }
     pollfd p{fd, events, 0};
-    const int r = ::ppoll(&p, 1, nullptr, &waiting);
-    again = r > 0 || (r < 0 && errno == EINTR);
+    const int r = ::ppoll(&p, fd >= 0 ? 1 : 0, until != kNoDeadline ? &left : nullptr, &waiting);
+    again = r >= 0 || errno == EINTR;
   }
   pthread_sigmask(SIG_SETMASK, &old, nullptr);  // a signal held off runs its handler here
   return again && close_signals_seen() == seen;

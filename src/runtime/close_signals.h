@@ -2,20 +2,28 @@
 // SIGTERM, SIGINT and SIGHUP ask the game to close, in the window and headless alike: once
 // caught they only raise a flag, which the frame loops look at between frames, so the game
 // closes as the window's close button closes it (the save on close, status 0).
+#include <chrono>
+
 namespace fv {
 
 // For the whole process, from now on. No restart: a blocked call returns and the loop looks.
 // A close signal that was ignored when the game started (nohup, a background job) stays
-// ignored: whoever started the game asked for that.
+// ignored: whoever started the game asked for that. One that was only blocked is let in, as a
+// game that cannot be closed is no use to anyone; one that was already waiting then comes.
 void catch_close_signals();
 bool close_signal_raised();
 // How many close signals have come so far: a wait that began at one count and sees another
 // knows that one came while it waited.
 unsigned close_signals_seen();
-// Waits until `fd` is ready for `events` (poll's POLLIN, POLLOUT); false once a close signal
-// has come since the count was `seen`, or when the wait itself fails. A signal that comes just
-// before the wait ends it as one that comes during it does. Meant for the thread that takes
-// the signals: the headless game has no other.
-bool wait_unless_closing(int fd, short events, unsigned seen);
+// A moment on the steady clock by which a wait ends; kNoDeadline for none.
+using Deadline = std::chrono::steady_clock::time_point;
+inline constexpr Deadline kNoDeadline = Deadline::max();
+
+// Waits until `fd` is ready for `events` (poll's POLLIN, POLLOUT), or until `until` comes; with
+// `fd` -1 only for that. False once a close signal has come since the count was `seen`, or when
+// the wait itself fails; true otherwise, `until` reached too (the caller looks at the clock). A
+// signal that comes just before the wait ends it as one that comes during it does. Meant for the
+// thread that takes the signals: the headless game has no other.
+bool wait_unless_closing(int fd, short events, unsigned seen, Deadline until = kNoDeadline);
 
 }  // namespace fv

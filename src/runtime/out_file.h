@@ -4,12 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/close_signals.h"
+
 namespace fv {
+
+// What ends a write's wait for its reader: a close signal past the count `seen`, or `until`.
+struct OutWait {
+  unsigned seen = close_signals_seen();
+  Deadline until = kNoDeadline;
+};
 
 // Creates or truncates `path` and writes `bytes`; false when the open, any write or the close
 // failed, so a full disk or a file that cannot be written is never taken for a written one. A
-// pipe that nobody reads holds it until a close signal comes (runtime/close_signals), which
-// ends it; a reader that reads, however slowly, gets the whole.
-bool write_out_file(const std::string& path, std::string_view bytes);
+// pipe that nobody opens or reads holds it until `wait` ends (by default a close signal that
+// comes from the call on, runtime/close_signals); a reader that reads, however slowly, gets the
+// whole within it.
+bool write_out_file(const std::string& path, std::string_view bytes, const OutWait& wait = {});
 
 }  // namespace fv

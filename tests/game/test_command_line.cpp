@@ -1,6 +1,6 @@
 // The fogrim binary headless: what its command line takes and refuses, files it cannot read or
-// write, the close signals (ignored ones too, and those that end a wait on a pipe), and the
-// clock's jumps as the save shows them.
+// write, the close signals (ignored and blocked ones too, the order of a close, and those that end
+// a wait on a pipe), and the clock's jumps as the save shows them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/runner.h"
 #include "runtime/clock.h"
 #include "state/save_file.h"
 #include "support/background_game.h"
@@ -206,25 +207,43 @@ auto file_there(const testing::TempDir& dir, const std::string& name) {
   return [path = dir.file(name)] { return std::filesystem::exists(path); };
 }
 
+// A script that reaches the battle, where a close saves; at40.json is written there.
+constexpr const char* kToBattle = "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
+
+// Whether a game playing kToBattle got there. Long before the battle the temporary save is
+// blocked by a folder (a game refuses to start on one), so no autosave reaches saves1.ini and
+// only the close can write it.
+bool in_battle_unsaved(Background& game, const testing::TempDir& dir) {
+  const bool up = game.running_until(file_there(dir, "started.json"));
+  if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
+  return up && game.running_until(file_there(dir, "at40.json"));
+}
+
+bool saved(const testing::TempDir& dir) { return is_complete_save(file_text(dir.file(kSaveFile))); }
+
 // SIGTERM, SIGINT and SIGHUP end a headless run as the window's close does: the close save,
-// status 0. Long before the battle the temporary save is blocked by a folder (a game refuses to
-// start on one), so no autosave reaches saves1.ini and only the close can have written it.
+// status 0. Those that reach the game blocked (a parent held them off) are let in.
 TEST(CommandLine, CloseSignalsSaveAndEndWithStatusZero) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(strsignal(sig));
+  struct Case {
+    int sig;
+    std::vector<int> blocked;
+  };
+  const Case cases[] = {
+      {SIGTERM, {}}, {SIGINT, {}}, {SIGHUP, {}}, {SIGTERM, {SIGTERM}}, {SIGHUP, {SIGTERM, SIGINT, SIGHUP}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.blocked.empty() ? "" : ", blocked at the start"));
     testing::TempDir dir;
-    std::ofstream(dir.file("battle.txt")) << "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
-    Background game(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}));
+    std::ofstream(dir.file("battle.txt")) << kToBattle;
+    Background game(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}), {},
+                    c.blocked);
     ASSERT_GT(game.pid(), 0);
-    const bool up = game.running_until(file_there(dir, "started.json"));
-    if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
-    const bool started = up && game.running_until(file_there(dir, "at40.json"));
-    if (started) game.signal(sig);
+    const bool started = in_battle_unsaved(game, dir);
+    if (started) game.signal(c.sig);
     const int status = game.status();
     ASSERT_TRUE(started) << file_text(dir.file(kOut));
     expect_exit(status, 0, dir);
-    const std::string save = file_text(dir.file(kSaveFile));
-    EXPECT_TRUE(is_complete_save(save));
+    EXPECT_TRUE(saved(dir));
   }
 }
 
@@ -282,10 +301,15 @@ TEST(CommandLine, ACloseSignalDuringTheStartEndsTheRunAtItsFirstFrame) {
   EXPECT_EQ(dump.value("frame", -1), 0);
 }
 
-// A pipe of the test's, opened for reading before the game writes to it, and small.
+// A pipe of the test's, small, opened for reading before the game writes to it, or with `late`
+// once the test says.
 struct Fifo {
-  explicit Fifo(const std::string& path) {
-    if (mkfifo(path.c_str(), 0644) == 0) fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  explicit Fifo(const std::string& path, bool late = false) : path(path) {
+    made = mkfifo(path.c_str(), 0644) == 0;
+    if (!late) open_reader();
+  }
+  void open_reader() {
+    if (made) fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) fcntl(fd, F_SETPIPE_SZ, 4096);
   }
   ~Fifo() {
@@ -303,13 +327,15 @@ struct Fifo {
     char buf[4096];
     for (ssize_t n; fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
   }
+  std::string path;
+  bool made = false;
   int fd = -1;
   std::string got;
 };
 
 // A dump to a pipe that nobody reads waits for room until a close signal comes, which ends it:
 // `could not write`, the close save, status 1. The last --dump, after that signal, still goes
-// out whole to a reader that reads it slowly.
+// out whole, within the close's wait, to a reader that reads it slowly.
 TEST(CommandLine, ACloseSignalEndsAWriteThatWaitsForAReader) {
   testing::TempDir dir;
   Fifo held(dir.file("held.fifo")), slow(dir.file("slow.fifo"));
@@ -335,6 +361,66 @@ TEST(CommandLine, ACloseSignalEndsAWriteThatWaitsForAReader) {
   const auto dump = nlohmann::json::parse(slow.got, nullptr, false);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump.value("screen", ""), "main");
+}
+
+// On a close the save comes first; the last --screenshot or --dump then has kLastOutputsWait to
+// reach its pipe. One that nobody opens, or whose reader never reads, then gives up: `could not
+// write`, status 1, the game's own end within seconds of the one signal, at once on a second.
+// A reader that opens late, within it, gets the whole.
+TEST(CommandLine, ACloseSavesFirstAndGivesTheLastOutputsAWhile) {
+  enum class Reader { none, holds, comes_late };
+  struct Case {
+    const char* name;
+    const char* flag;
+    Reader reader;
+    bool second_signal;
+  };
+  const Case cases[] = {
+      {"a dump nobody opens", "--dump", Reader::none, false},
+      {"a dump whose reader never reads", "--dump", Reader::holds, false},
+      {"a screenshot nobody opens", "--screenshot", Reader::none, false},
+      {"a screenshot whose reader never reads", "--screenshot", Reader::holds, false},
+      {"a second signal", "--dump", Reader::none, true},
+      {"a dump whose reader comes late", "--dump", Reader::comes_late, false},
+  };
+  using Clock = std::chrono::steady_clock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    Fifo pipe(dir.file("last.fifo"), c.reader != Reader::holds);
+    ASSERT_TRUE(pipe.made);
+    std::ofstream(dir.file("battle.txt")) << kToBattle;
+    Background game(dir.path(),
+                    with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt", c.flag, "last.fifo"}));
+    ASSERT_GT(game.pid(), 0);
+    const bool started = in_battle_unsaved(game, dir);
+    if (started) game.signal(SIGTERM);
+    // The save is on disk while the game still waits on the pipe.
+    const bool saved_first = started && game.running_until([&] { return saved(dir); });
+    if (saved_first && c.second_signal) game.signal(SIGTERM);
+    if (saved_first && c.reader == Reader::comes_late) pipe.open_reader();
+    const Clock::time_point waiting = Clock::now();
+    const bool reads = c.reader == Reader::comes_late;
+    const int status = game.status([&] {
+      if (reads) pipe.read_some();
+    });
+    const Clock::duration waited = Clock::now() - waiting;
+    if (reads) pipe.read_some();
+    ASSERT_TRUE(started) << file_text(dir.file(kOut));
+    EXPECT_TRUE(saved_first);
+    if (reads) {
+      expect_exit(status, 0, dir);
+      const auto dump = nlohmann::json::parse(pipe.got, nullptr, false);
+      ASSERT_TRUE(dump.is_object());
+      EXPECT_EQ(dump.value("screen", ""), "main");
+      continue;
+    }
+    expect_exit(status, 1, dir);
+    EXPECT_NE(file_text(dir.file(kOut)).find("fogrim: could not write last.fifo\n"), std::string::npos)
+        << file_text(dir.file(kOut));
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    if (c.second_signal) { EXPECT_LT(waited, kLastOutputsWait / 2); }
+  }
 }
 
 // A script from a pipe whose writer stalls: a close signal ends the wait for it (`cannot read`,

@@ -16,9 +16,10 @@ namespace fv::testing {
 
 class Background {
  public:
+  // What it prints goes to out.txt in `dir`; `ignored` and `blocked` as start_in takes them.
   Background(const std::string& dir, const std::vector<std::string>& args, const std::vector<int>& ignored = {},
-             const std::string& output = "out.txt")
-      : pid_(start_in(dir, args, output, ignored)) {}
+             const std::vector<int>& blocked = {})
+      : pid_(start_in(dir, args, "out.txt", ignored, blocked)) {}
   ~Background() { (void)status(); }
   Background(const Background&) = delete;
   Background& operator=(const Background&) = delete;

@@ -39,13 +39,23 @@ bool drop_to_player() {
 
 pid_t start_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
                  const std::vector<std::string>& env, unsigned seconds, bool as_player,
-                 const std::vector<int>& ignored = {}) {
+                 const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
-    // Ignored or not as the test asks, however the test itself was started; both outlive the exec.
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-      ::signal(sig, std::find(ignored.begin(), ignored.end(), sig) != ignored.end() ? SIG_IGN : SIG_DFL);
+    // Ignored or not, blocked or not, as the test asks, however the test itself was started; all
+    // outlive the exec.
+    auto listed = [](const std::vector<int>& list, int sig) {
+      return std::find(list.begin(), list.end(), sig) != list.end();
+    };
+    sigset_t mask;
+    if (sigprocmask(SIG_SETMASK, nullptr, &mask) != 0) _exit(127);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+      ::signal(sig, listed(ignored, sig) ? SIG_IGN : SIG_DFL);
+      if (listed(blocked, sig)) sigaddset(&mask, sig);
+      else sigdelset(&mask, sig);
+    }
+    if (sigprocmask(SIG_SETMASK, &mask, nullptr) != 0) _exit(127);
     for (const std::string& e : env) {
       const size_t eq = e.find('=');
       const int r = eq == std::string::npos ? unsetenv(e.c_str())
@@ -75,8 +85,8 @@ int spawn_game(const std::string& dir, const std::vector<std::string>& args, con
 }  // namespace
 
 pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
-               const std::vector<int>& ignored) {
-  return start_game(dir, args, output, {}, 0, false, ignored);
+               const std::vector<int>& ignored, const std::vector<int>& blocked) {
+  return start_game(dir, args, output, {}, 0, false, ignored, blocked);
 }
 
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/out_file.h"
-
 namespace fv::sdl {
 
 namespace {
@@ -574,8 +572,8 @@ void OffscreenCanvas::render(const FrameRecord& frame) {
   SDL_RenderFlush(renderer_);  // the surface holds the pixels only after the queue runs
 }
 
-bool OffscreenCanvas::save_png(const std::string& path) {
-  std::string png;
+bool OffscreenCanvas::encode_png(std::string& png) {
+  png.clear();
   SDL_RWops* rw = SDL_AllocRW();
   if (!rw) return false;
   rw->size = string_size;
@@ -584,8 +582,7 @@ bool OffscreenCanvas::save_png(const std::string& path) {
   rw->write = append_to_string;
   rw->close = close_string_rw;
   rw->hidden.unknown.data1 = &png;
-  const bool made = IMG_SavePNG_RW(surface_, rw, 1) == 0;  // closes `rw`
-  return made && write_out_file(path, png);
+  return IMG_SavePNG_RW(surface_, rw, 1) == 0;  // closes `rw`
 }
 
 Colour OffscreenCanvas::pixel(int x, int y) const {

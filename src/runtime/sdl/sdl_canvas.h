@@ -115,7 +115,7 @@ class OffscreenCanvas : public SdlCanvas {
   ~OffscreenCanvas() override;
 
   void render(const FrameRecord& frame) override;
-  bool save_png(const std::string& path) override;
+  bool encode_png(std::string& png) override;
   // Pixel of the last rendered frame (out of range: black).
   Colour pixel(int x, int y) const;
   SDL_Surface* surface() const { return surface_; }
