@@ -50,9 +50,10 @@ int read_opened(int fd, std::string& out, Reading reading, unsigned seen) {
                                                                   : 0;
   if (err == 0) {
     if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
-    // A pipe's reads never block: the wait for more is one that a close signal ends.
-    if (!files_only && !S_ISREG(st.st_mode)) (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    while ((err = read_to_end(fd, out)) == EAGAIN && !files_only)
+    // A pipe's reads never block: the wait for more is one that a close signal ends. A named
+    // pipe opened before its writer reads as ended until one comes: that is waited for first.
+    if (!files_only && S_ISFIFO(st.st_mode) && !wait_unless_closing(fd, POLLIN, seen)) err = EINTR;
+    while (err == 0 && (err = read_to_end(fd, out)) == EAGAIN && !files_only)
       if (!wait_unless_closing(fd, POLLIN, seen)) {
         err = EINTR;
         break;
@@ -65,12 +66,11 @@ int read_opened(int fd, std::string& out, Reading reading, unsigned seen) {
 }  // namespace
 
 int read_file(const std::string& path, std::string& out, Reading reading) {
-  const bool files_only = reading == Reading::files_only;
   out.clear();
   const unsigned seen = close_signals_seen();
-  // Non-blocking where only files are read, so a pipe in the file's place cannot hang the game;
-  // it is refused below. Elsewhere the open waits for a pipe's writer, and a signal cuts it short.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (files_only ? O_NONBLOCK : 0));
+  // Never a blocking open, where a close signal could slip in unseen: a pipe in a file's place
+  // is refused below, and a pipe's writer is waited for where a close signal ends the wait.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno;
   return read_opened(fd, out, reading, seen);
 }
