@@ -11,7 +11,6 @@
 
 #include "runtime/clock.h"
 #include "runtime/close_signals.h"
-#include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "runtime/out_file.h"
 

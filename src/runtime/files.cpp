@@ -65,14 +65,22 @@ int read_opened(int fd, std::string& out, Reading reading, unsigned seen) {
 }
 }  // namespace
 
-int read_file(const std::string& path, std::string& out, Reading reading) {
+namespace {
+// `name` in the folder `dir` (AT_FDCWD: a path) into `out`, as read_file reads; `flags` adds to
+// the open's.
+int read_at(int dir, const std::string& name, std::string& out, Reading reading, int flags) {
   out.clear();
   const unsigned seen = close_signals_seen();
   // Never a blocking open, where a close signal could slip in unseen: a pipe in a file's place
   // is refused below, and a pipe's writer is waited for where a close signal ends the wait.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
   if (fd < 0) return errno;
   return read_opened(fd, out, reading, seen);
+}
+}  // namespace
+
+int read_file(const std::string& path, std::string& out, Reading reading) {
+  return read_at(AT_FDCWD, path, out, reading, 0);
 }
 
 void FileSystem::place(FilePlace place) {
@@ -107,15 +115,9 @@ void FileSystem::spot(const std::string& path, Spot& out) const {
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
   thread_local Spot at;
   spot(path, at);
-  if (!at.placed) {
-    read_errno_ = read_file(path, out, Reading::files_only);
-    return read_errno_ == 0;
-  }
-  out.clear();
-  // The name is the end of the links as they stood at the start: a link made there since is not
-  // followed out of the held folder.
-  const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  read_errno_ = fd < 0 ? errno : read_opened(fd, out, Reading::files_only, close_signals_seen());
+  // A placed name is the end of the links as they stood at the start: a link made there since
+  // is not followed out of the held folder.
+  read_errno_ = read_at(at.dir, at.name, out, Reading::files_only, at.placed ? O_NOFOLLOW : 0);
   return read_errno_ == 0;
 }
 

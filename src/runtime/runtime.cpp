@@ -9,17 +9,20 @@ namespace fv {
 void apply_motion(Entity& e);  // entity.cpp
 
 namespace {
-void place_files(FileSystem& files, std::vector<FilePlace>& places) {
-  for (FilePlace& p : places) files.place(std::move(p));
+// The file system, told where the game's files stand before anything (the boards) is read.
+std::unique_ptr<FileSystem> placed_files(RuntimeConfig& config) {
+  auto files = config.files ? std::move(config.files) : std::make_unique<FileSystem>();
+  for (FilePlace& p : config.places) files->place(std::move(p));
+  return files;
 }
 }  // namespace
 
 Runtime::Runtime(RuntimeConfig config)
     : random_(config.seed),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<FakeClock>()),
-      files_(config.files ? std::move(config.files) : std::make_unique<FileSystem>()),
+      files_(placed_files(config)),
       links_(config.links ? std::move(config.links) : std::make_unique<LinkOpener>()),
-      leaderboard_((place_files(*files_, config.places), std::make_unique<Leaderboard>(*files_, config.leaderboard_path))) {}
+      leaderboard_(std::make_unique<Leaderboard>(*files_, config.leaderboard_path)) {}
 
 // Tearing the runtime down runs no events: the game is gone, not a screen left.
 Runtime::~Runtime() = default;

@@ -519,7 +519,9 @@ TEST(SaveFolder, AGameWritesOnlyWhereItFoundItsFilesAtTheStart) {
     EXPECT_EQ(WEXITSTATUS(status), c.status) << file_text(dir.file("out.txt"));
     EXPECT_EQ(file_text(dir.file("y/theirs.ini")), kSomeSave);
     EXPECT_EQ(names_in(dir.file("y")), std::set<std::string>{"theirs.ini"});
-    if (c.saved_to) EXPECT_TRUE(is_complete_save(file_text(dir.file(c.saved_to))));
+    if (c.saved_to) {
+      EXPECT_TRUE(is_complete_save(file_text(dir.file(c.saved_to))));
+    }
     if (fs::exists(dir.file("s.moved"))) {
       EXPECT_EQ(file_text(dir.file("s/saves1.ini")), kSomeSave);
       EXPECT_EQ(names_in(dir.file("s")), std::set<std::string>{"saves1.ini"});
