@@ -35,9 +35,11 @@ void print_usage() {
   for (const char* line : kUsage) std::printf("%s\n", line);
 }
 
-// After a mistake: on stderr, as every other line, so it never waits on a full pipe. Exit 2.
-int usage_error() {
-  for (const char* line : kUsage) fv::tell(line);
+// After a mistake: what was wrong, in one line, and where the usage is; on stderr, as every
+// other line, so it never waits on a full pipe. Exit 2.
+int mistake(const std::string& what) {
+  fv::tell(what);
+  fv::tell("see fogrim --help");
   return 2;
 }
 
@@ -52,10 +54,13 @@ std::string default_save_dir() {
 // Every number a seed, 0 too: a run given one repeats.
 bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
   std::uint64_t s;
-  if (!fv::read_integer(text, s)) return false;
+  if (!fv::read_count(text, s)) return false;
   seed = s;
   return true;
 }
+
+// An option's value as it stands in a line: quoted, so an empty or spaced one shows.
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
 
@@ -69,51 +74,50 @@ int main(int argc, char** argv) {
   int frames = -1;
   std::string script_path, shot, dump, save_dir;
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    // An empty --save-dir, --script, --screenshot or --dump names nothing: it is refused with the
-    // usage, not taken for none or for here.
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return !out.empty() || (a != "--save-dir" && a != "--screenshot" && a != "--dump" && a != "--script");
-    };
-    std::string v;
-    bool fits = true;  // a number given whole, and one that fits
-    if (a == "--headless") headless = true;
-    else if (a == "--developer") opts.developer = true;
-    else if (a == "--frames" && value(v)) fits = fv::read_count(v, frames);
-    else if (a == "--save-dir" && value(v)) save_dir = v;
-    else if (a == "--seed" && value(v)) fits = read_seed(v, opts.seed);
-    else if (a == "--clock" && value(v)) {
-      // Local time in the zone TZ names; a trailing Z names UTC.
-      const auto clock = fv::fake_clock_at(v);
-      if (!clock) {
-        fv::tell("--clock wants YYYY-MM-DDTHH:MM:SS, local or with Z for UTC");
-        return 2;
-      }
-      opts.clock_days = clock->now_days();
-      opts.clock_zone_seconds = clock->zone_seconds();
-    } else if (a == "--script" && value(v)) script_path = v;
-    else if (a == "--screenshot" && value(v)) shot = v;
-    else if (a == "--dump" && value(v)) dump = v;
-    else if (a == "--help" || a == "-h") {
+    const std::string a = argv[i];
+    if (a == "--headless") {
+      headless = true;
+      continue;
+    }
+    if (a == "--developer") {
+      opts.developer = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
       print_usage();
       // A help that could not be written (a full disk, a closed stdout) is no help given.
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
-    } else {
-      return usage_error();
     }
-    if (!fits) return usage_error();
+    const bool takes_value = a == "--frames" || a == "--seed" || a == "--clock" || a == "--save-dir" ||
+                             a == "--script" || a == "--screenshot" || a == "--dump";
+    if (!takes_value)
+      return mistake(a.starts_with('-') ? "unknown option " + quoted(a) : "unexpected argument " + quoted(a));
+    if (i + 1 >= argc) return mistake(a + " needs a value");
+    const std::string v = argv[++i];
+    if (a == "--frames") {
+      if (!fv::read_count(v, frames)) return mistake("--frames takes a whole number from 0 to 2147483647, not " + quoted(v));
+    } else if (a == "--seed") {
+      if (!read_seed(v, opts.seed))
+        return mistake("--seed takes a whole number from 0 to 18446744073709551615, not " + quoted(v));
+    } else if (a == "--clock") {
+      // Local time in the zone TZ names; a trailing Z names UTC.
+      const auto clock = fv::fake_clock_at(v);
+      if (!clock) return mistake("--clock takes YYYY-MM-DDTHH:MM:SS, local or with Z for UTC, not " + quoted(v));
+      opts.clock_days = clock->now_days();
+      opts.clock_zone_seconds = clock->zone_seconds();
+    } else if (v.empty()) {
+      // An empty name names nothing: it is refused, not taken for none or for here.
+      return mistake(a + (a == "--save-dir" ? " needs a folder" : " needs a file") + ", not an empty name");
+    } else {
+      (a == "--save-dir" ? save_dir : a == "--script" ? script_path : a == "--screenshot" ? shot : dump) = v;
+    }
   }
   // Without a display a window would run unseen; say so before anything is read or written.
   if (!headless && !fv::sdl::display_available()) {
     fv::tell("no display to open a window on; --headless runs the game without one");
     return 1;
   }
-  if (headless && frames < 0) {
-    fv::tell("--headless needs --frames N");
-    return 2;
-  }
+  if (headless && frames < 0) return mistake("--headless needs --frames N");
   // A game that cannot save is not played: say why before the first frame.
   const bool per_user = save_dir.empty() && !headless;
   if (save_dir.empty()) save_dir = headless ? "." : default_save_dir();

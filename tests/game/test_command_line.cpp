@@ -53,8 +53,10 @@ std::vector<std::string> with(std::vector<std::string> more) {
 }
 
 constexpr const char* kUsage = "usage: fogrim [--save-dir DIR] [--developer]";
-// The same after a mistake, on stderr as every line the game says there.
-const std::string kUsageError = std::string("fogrim: ") + kUsage;
+// A mistake is said in one line on stderr, and then where the usage is.
+constexpr const char* kSeeHelp = "fogrim: see fogrim --help";
+const std::string kFrames = "fogrim: --frames takes a whole number from 0 to 2147483647, not ";
+const std::string kSeed = "fogrim: --seed takes a whole number from 0 to 18446744073709551615, not ";
 constexpr const char* kOut = "out.txt";
 
 // Each case: the status and the first line the binary prints (empty: nothing).
@@ -65,24 +67,31 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
     std::string line;
   };
   const Case cases[] = {
-      {with({"--frames", "abc"}), 2, kUsageError},
-      {with({"--frames", "4294967297"}), 2, kUsageError},
-      {with({"--frames", "2147483648"}), 2, kUsageError},
-      {with({"--frames", "-1"}), 2, kUsageError},
-      {with({"--frames", "-0"}), 2, kUsageError},
-      {with({"--frames", "5", "--dump", ""}), 2, kUsageError},
-      {with({"--frames", "5", "--screenshot", ""}), 2, kUsageError},
-      {with({"--frames", "5", "--save-dir", ""}), 2, kUsageError},
-      {with({"--frames", "5", "--script", ""}), 2, kUsageError},
+      {with({"--frames", "abc"}), 2, kFrames + "'abc'"},
+      {with({"--frames", "4294967297"}), 2, kFrames + "'4294967297'"},
+      {with({"--frames", "2147483648"}), 2, kFrames + "'2147483648'"},
+      {with({"--frames", "-1"}), 2, kFrames + "'-1'"},
+      {with({"--frames", "-0"}), 2, kFrames + "'-0'"},
+      {with({"--frames", "5", "--dump", ""}), 2, "fogrim: --dump needs a file, not an empty name"},
+      {with({"--frames", "5", "--screenshot", ""}), 2, "fogrim: --screenshot needs a file, not an empty name"},
+      {with({"--frames", "5", "--save-dir", ""}), 2, "fogrim: --save-dir needs a folder, not an empty name"},
+      {with({"--frames", "5", "--script", ""}), 2, "fogrim: --script needs a file, not an empty name"},
       {{"--help"}, 0, kUsage},
-      {with({"--frames", "+5"}), 2, kUsageError},
-      {with({"--frames", " 5"}), 2, kUsageError},
-      {with({"--frames", "5x"}), 2, kUsageError},
-      {with({"--frames", ""}), 2, kUsageError},
-      {with({"--frames", "5", "--seed", "abc"}), 2, kUsageError},
-      {with({"--frames", "5", "--seed", "-1"}), 2, kUsageError},
-      {with({"--frames", "5", "--seed", "18446744073709551616"}), 2, kUsageError},
+      {with({"--frames", "+5"}), 2, kFrames + "'+5'"},
+      {with({"--frames", " 5"}), 2, kFrames + "' 5'"},
+      {with({"--frames", "5x"}), 2, kFrames + "'5x'"},
+      {with({"--frames", ""}), 2, kFrames + "''"},
+      {with({"--frames", "5", "--seed", "abc"}), 2, kSeed + "'abc'"},
+      {with({"--frames", "5", "--seed", "-1"}), 2, kSeed + "'-1'"},
+      {with({"--frames", "5", "--seed", "18446744073709551616"}), 2, kSeed + "'18446744073709551616'"},
       {with({"--frames", "5", "--seed", "18446744073709551615"}), 0, ""},
+      {with({"--frames", "5", "--bogus"}), 2, "fogrim: unknown option '--bogus'"},
+      {with({"--frames", "5", "stray"}), 2, "fogrim: unexpected argument 'stray'"},
+      {with({"--frames", "5", "--dump"}), 2, "fogrim: --dump needs a value"},
+      {with({"--frames", "--seed", "3"}), 2, kFrames + "'--seed'"},
+      {{"--headless", "--save-dir", "."}, 2, "fogrim: --headless needs --frames N"},
+      {with({"--frames", "5", "--clock", "noon"}), 2,
+       "fogrim: --clock takes YYYY-MM-DDTHH:MM:SS, local or with Z for UTC, not 'noon'"},
       {with({"--frames", "0", "--seed", "0"}), 0, ""},
       {with({"--frames", "2147483647", "--script", "quit.txt"}), 0, ""},
       {with({"--frames", "5", "--script", "missing.txt"}), 1,
@@ -107,6 +116,9 @@ TEST(CommandLine, TakesWhatItCanUseAndSaysWhatItCannot) {
     EXPECT_EQ(first_line(dir.file(kOut)), c.line) << shown;
     if (c.status == 1) {
       EXPECT_EQ(file_text(dir.file(kOut)), c.line + "\n") << shown;
+    }
+    if (c.status == 2) {
+      EXPECT_EQ(file_text(dir.file(kOut)), c.line + "\n" + kSeeHelp + "\n") << shown;
     }
   }
   // The usage of a mistake never waits on a stderr that takes nothing now.

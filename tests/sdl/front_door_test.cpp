@@ -46,7 +46,7 @@ TEST(FrontDoor, HelpGoesToStdoutAndAWrongArgumentToStderr) {
   const Outcome wrong = run_fogrim(dir, "", "--no-such-option");
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.out, "");
-  EXPECT_NE(wrong.err.find("usage: fogrim"), std::string::npos);
+  EXPECT_EQ(wrong.err, "fogrim: unknown option '--no-such-option'\nfogrim: see fogrim --help\n");
 }
 
 TEST(FrontDoor, WithoutADisplayTheWindowIsRefusedInOneLine) {
