@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
   if (!script_path.empty()) {
     // Any file that reads to its end within the bound, a pipe too.
     std::string text, err;
-    if (const int why = fv::read_file(script_path, text, fv::Reading::streams_too)) {
+    // Any close signal since the start ends a wait for the script's writer.
+    if (const int why = fv::read_file(script_path, text, fv::Reading::streams_too, 0)) {
       fv::tell("cannot read " + script_path + ": " + std::strerror(why));
       return 1;
     }
@@ -173,8 +174,9 @@ int main(int argc, char** argv) {
   fv::CloseSave close = stopped ? fv::save_on_close(game) : fv::CloseSave::none;
   const bool written = runner.write_last(shot, dump) && played;
   if (!stopped && runner.stopped()) close = fv::save_on_close(game);  // a signal while they were written
-  if (!written) fv::tell(runner.error());
-  // After the runner's error, so that a save's failure is the last line.
+  for (const std::string& why : runner.errors()) fv::tell(why);
+  // A close save's failure was said when it failed; a failure still outstanding without one is
+  // said here, after the files' lines.
   const bool kept = fv::last_word(game, close);
   return written && kept ? 0 : 1;
 }

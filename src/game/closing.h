@@ -14,8 +14,8 @@ enum class CloseSave { none, saved, failed };
 
 // On a screen that autosaves, `save`: the whole record over "saves1.ini", as the battle's Back
 // key saves it. Nothing while a prestige is under way (the last whole save stands) or on another
-// screen. A failure is the session's last word, so it is said even when saving was failing
-// already; the program then ends with status 1.
+// screen. A failure is said even when saving was failing already (only the lines of the files
+// a headless run could not write may follow it); the program then ends with status 1.
 CloseSave save_on_close(Game& game);
 
 // The session's end, after its close save (`none` where it made none): whether the play is kept.

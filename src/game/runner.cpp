@@ -187,8 +187,9 @@ bool Runner::after_frame(std::span<const ScriptEvent* const> now, bool& quit) {
   bool ok = true;
   for (const ScriptEvent* ep : now) {
     const ScriptEvent& e = *ep;
-    if (e.verb == "shot") ok = write_shot(e.args[0]) && ok;
-    else if (e.verb == "dump") ok = write_dump(e.args[0]) && ok;
+    // In play the game has not begun to close: any close signal so far ends a wait.
+    if (e.verb == "shot") ok = write_shot(e.args[0], OutWait{0}) && ok;
+    else if (e.verb == "dump") ok = write_dump(e.args[0], OutWait{0}) && ok;
     else if (e.verb == "quit") quit = true;
   }
   return ok;
@@ -196,12 +197,12 @@ bool Runner::after_frame(std::span<const ScriptEvent* const> now, bool& quit) {
 
 bool Runner::write_shot(const std::string& path, const OutWait& wait) {
   if (!canvas_) {
-    error_ = "no canvas for screenshots";
+    errors_.push_back("no canvas for screenshots");
     return false;
   }
   canvas_->render(game_.rt.draw().record());
   if (!canvas_->save_png(path, wait)) {
-    error_ = "could not write " + path;
+    errors_.push_back("could not write " + path);
     return false;
   }
   return true;
@@ -209,7 +210,7 @@ bool Runner::write_shot(const std::string& path, const OutWait& wait) {
 
 bool Runner::write_dump(const std::string& path, const OutWait& wait) {
   if (!write_out_file(path, dump_frame(game_).dump(1) + '\n', wait)) {
-    error_ = "could not write " + path;
+    errors_.push_back("could not write " + path);
     return false;
   }
   return true;
@@ -233,6 +234,7 @@ bool Runner::play(int frames, const std::vector<ScriptEvent>& script) {
   size_t next = 0;
   bool ok = true, quit = false;
   stopped_ = false;
+  errors_.clear();
   // A wide count, so the last of INT_MAX frames steps past it safely.
   for (std::int64_t f = 1; f <= frames && !quit && !game_.rt.ended(); ++f) {
     if (stop_asked()) break;
@@ -251,7 +253,7 @@ bool Runner::play(int frames, const std::vector<ScriptEvent>& script) {
 
 bool Runner::write_last(const std::string& shot, const std::string& dump) {
   // Once stopped the game is closing: whoever closes it waits a while for these, not for good.
-  const OutWait wait = stopped_ ? OutWait{stop_signals_, stop_time_ + kLastOutputsWait} : OutWait{};
+  const OutWait wait = stopped_ ? OutWait{stop_signals_, stop_time_ + kLastOutputsWait} : OutWait{0};
   bool ok = true;
   if (!shot.empty()) ok = write_shot(shot, wait) && ok;
   if (!dump.empty()) ok = write_dump(dump, wait) && ok;

@@ -41,17 +41,19 @@ class Runner {
   // `canvas` renders screenshots; may be null (shots then fail).
   Runner(Game& game, Canvas* canvas) : game_(game), canvas_(canvas) {}
   // Plays up to `frames` frames (the script's quit, the game's end or `stop_when` stop it
-  // earlier). False when a file the script writes could not be written.
+  // earlier). False when a file the script writes could not be written. A file's wait for its
+  // reader ends on any close signal since the program started.
   bool play(int frames, const std::vector<ScriptEvent>& script);
   // Writes `shot` and `dump` of the last frame played, those not empty. After a stop they have
   // kLastOutputsWait from it to reach their readers, and a close signal after the stop ends
-  // that at once; otherwise they wait as long as their readers take, and a close signal ends it.
-  // False when one could not be written.
+  // that at once; otherwise they wait as long as their readers take, unless a close signal has
+  // come since the program started. False when one could not be written.
   bool write_last(const std::string& shot, const std::string& dump);
   // Both, one after the other.
   bool run(int frames, const std::vector<ScriptEvent>& script, const std::string& shot = {},
            const std::string& dump = {});
-  std::string error() const { return error_; }
+  // Why each file that failed since the last play began failed, in order ("could not write X").
+  const std::vector<std::string>& errors() const { return errors_; }
   // Asked between frames; true ends the run there (a close signal came). Asked once more after
   // the last frame and after the last files, so what comes in the last frame or while the files
   // are written is not missed.
@@ -63,14 +65,14 @@ class Runner {
   // `now`: the script's events of frame f, in file order.
   void before_frame(std::int64_t f, std::span<const ScriptEvent* const> now);
   bool after_frame(std::span<const ScriptEvent* const> now, bool& quit);
-  bool write_shot(const std::string& path, const OutWait& wait = {});
-  bool write_dump(const std::string& path, const OutWait& wait = {});
+  bool write_shot(const std::string& path, const OutWait& wait);
+  bool write_dump(const std::string& path, const OutWait& wait);
   // Asks `stop_when`, and keeps when it first said yes.
   bool stop_asked();
 
   Game& game_;
   Canvas* canvas_;
-  std::string error_;
+  std::vector<std::string> errors_;
   std::function<bool()> stop_;
   bool stopped_ = false;
   // At that yes: the close signals seen, and the time.

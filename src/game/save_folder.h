@@ -45,7 +45,8 @@ class SaveFolderLock {
   void release();
   // Where each file that `take` resolved stands: its held folder and its name there, and the
   // folder itself for any other file in it (the kept copies). The game reaches its files only
-  // through these, so it writes only where it holds the lock. Valid until `release`.
+  // through these, so it writes only where it holds the lock. Valid until `release`; a
+  // FileSystem placed at them holds duplicates of its own, and with them the lock, while it lives.
   std::vector<FilePlace> places() const;
   // Removes, from each folder held, what writers killed mid-write left there: regular files
   // named as the writer names the sibling of one of the game's own files (`files`, their kept

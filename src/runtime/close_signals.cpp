@@ -27,7 +27,9 @@ void catch_close_signals() {
   sa.sa_handler = on_close_signal;
   sigemptyset(&sa.sa_mask);
   add_close_signals(sa.sa_mask);  // one close signal's handler at a time
-  sa.sa_flags = 0;  // no restart: a blocked call returns, and the loop looks at the flag
+  // A read, a write or an fsync cut into resumes rather than fail; ppoll, under every wait, is
+  // never restarted, so a wait still ends at once.
+  sa.sa_flags = SA_RESTART;
   sigset_t caught;
   sigemptyset(&caught);
   for (int sig : kCloseSignals) {

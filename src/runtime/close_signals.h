@@ -6,14 +6,16 @@
 
 namespace fv {
 
-// For the whole process, from now on. No restart: a blocked call returns and the loop looks.
+// For the whole process, from now on. A call the signal cuts into is restarted, so no file call
+// fails by it; the waits below end on it all the same, and the loops look at the flag each turn.
 // A close signal that was ignored when the game started (nohup, a background job) stays
 // ignored: whoever started the game asked for that. One that was only blocked is let in, as a
 // game that cannot be closed is no use to anyone; one that was already waiting then comes.
 void catch_close_signals();
 bool close_signal_raised();
-// How many close signals have come so far: a wait that began at one count and sees another
-// knows that one came while it waited.
+// How many close signals have come so far: a wait given one count that sees another knows that
+// one came since. Before the game closes, its waits are given 0: any signal since the start ends
+// them.
 unsigned close_signals_seen();
 // A moment on the steady clock by which a wait ends; kNoDeadline for none.
 using Deadline = std::chrono::steady_clock::time_point;

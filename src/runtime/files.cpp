@@ -53,11 +53,10 @@ int read_opened(int fd, std::string& out, Reading reading, unsigned seen) {
     // A pipe's reads never block: the wait for more is one that a close signal ends. A named
     // pipe opened before its writer reads as ended until one comes: that is waited for first.
     if (!files_only && S_ISFIFO(st.st_mode) && !wait_unless_closing(fd, POLLIN, seen)) err = EINTR;
+    // Each wait that ends with more to read (or the writer gone) reads on: a writer may write
+    // in parts, or hold the pipe a while after its last line.
     while (err == 0 && (err = read_to_end(fd, out)) == EAGAIN && !files_only)
-      if (!wait_unless_closing(fd, POLLIN, seen)) {
-        err = EINTR;
-        break;
-      }
+      err = wait_unless_closing(fd, POLLIN, seen) ? 0 : EINTR;
   }
   ::close(fd);
   if (err != 0) out.clear();
@@ -68,9 +67,8 @@ int read_opened(int fd, std::string& out, Reading reading, unsigned seen) {
 namespace {
 // `name` in the folder `dir` (AT_FDCWD: a path) into `out`, as read_file reads; `flags` adds to
 // the open's.
-int read_at(int dir, const std::string& name, std::string& out, Reading reading, int flags) {
+int read_at(int dir, const std::string& name, std::string& out, Reading reading, int flags, unsigned seen) {
   out.clear();
-  const unsigned seen = close_signals_seen();
   // Never a blocking open, where a close signal could slip in unseen: a pipe in a file's place
   // is refused below, and a pipe's writer is waited for where a close signal ends the wait.
   const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
@@ -79,13 +77,22 @@ int read_at(int dir, const std::string& name, std::string& out, Reading reading,
 }
 }  // namespace
 
-int read_file(const std::string& path, std::string& out, Reading reading) {
-  return read_at(AT_FDCWD, path, out, reading, 0);
+int read_file(const std::string& path, std::string& out, Reading reading, unsigned seen) {
+  return read_at(AT_FDCWD, path, out, reading, 0, seen);
+}
+
+FileSystem::~FileSystem() {
+  for (const FilePlace& p : places_)
+    if (p.dir >= 0) ::close(p.dir);
 }
 
 void FileSystem::place(FilePlace place) {
+  // A folder that cannot be held is no folder: with -1 every later call at the place fails and
+  // says so, where falling back to the path would write where no lock is held.
+  place.dir = place.dir >= 0 ? ::fcntl(place.dir, F_DUPFD_CLOEXEC, 0) : -1;
   for (FilePlace& p : places_)
     if (p.path == place.path && p.name.empty() == place.name.empty()) {
+      if (p.dir >= 0) ::close(p.dir);
       p = std::move(place);
       return;
     }
@@ -117,17 +124,40 @@ bool FileSystem::read_into(const std::string& path, std::string& out) const {
   spot(path, at);
   // A placed name is the end of the links as they stood at the start: a link made there since
   // is not followed out of the held folder.
-  read_errno_ = read_at(at.dir, at.name, out, Reading::files_only, at.placed ? O_NOFOLLOW : 0);
+  read_errno_ = read_at(at.dir, at.name, out, Reading::files_only, at.placed ? O_NOFOLLOW : 0, 0);
   return read_errno_ == 0;
 }
 
 std::string FileSystem::last_read_error() const { return read_errno_ == 0 ? "" : std::strerror(read_errno_); }
 
+namespace {
+// As read_into reaches it: a placed name is not followed.
+bool look_at(int dir, const std::string& name, bool placed, struct stat& st) {
+  return ::fstatat(dir, name.c_str(), &st, placed ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+}
+}  // namespace
+
 bool FileSystem::exists(const std::string& path) const {
   thread_local Spot at;
   spot(path, at);
   struct stat st{};
-  return ::fstatat(at.dir, at.name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
+  return look_at(at.dir, at.name, at.placed, st) && S_ISREG(st.st_mode);
+}
+
+bool FileSystem::stands(const std::string& path) const {
+  // `exists` first: a file system held in memory (a fuzz target's) answers for its own files.
+  if (exists(path)) return true;
+  thread_local Spot at;
+  spot(path, at);
+  struct stat st{};
+  return ::fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+long long FileSystem::regular_size(const std::string& path) const {
+  thread_local Spot at;
+  spot(path, at);
+  struct stat st{};
+  return look_at(at.dir, at.name, at.placed, st) && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
 }
 
 long FileSystem::write_some(int fd, const char* data, unsigned long n) { return ::write(fd, data, n); }
@@ -283,18 +313,23 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
     return false;
   }
   if (flush == Flush::none) return true;
-  // Make the rename itself durable.
-  if (at.placed) {
-    ::fsync(at.dir);
-    return true;
-  }
+  // Make the rename itself durable: until the folder is on disk a crash may bring back the old
+  // file, so a folder that fails its flush fails the write.
+  if (at.placed) return synced_folder(at.dir);
   parent_dir(at.name, dir);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder one may write in but not read cannot be opened to be flushed; the rename stands.
+  if (dfd < 0) return errno == EACCES || fail(errno);
+  ok = synced_folder(dfd);
+  ::close(dfd);
+  return ok;
+}
+
+bool FileSystem::synced_folder(int dir) {
+  if (sync(dir) == 0) return true;
+  // Some file systems flush no folder at all and say so; the rename is as durable there as it
+  // can be made.
+  return errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP || fail(errno);
 }
 
 bool FileSystem::write_in_place(const std::string& path, std::string_view bytes) {

@@ -25,9 +25,10 @@ enum class Reading { files_only, streams_too };
 
 // The one reader of whole files: `path` into `out` (emptied first), within kMaxReadBytes. With
 // `files_only` anything but a regular file is refused (EINVAL) without waiting on it; with
-// `streams_too` a pipe or a terminal is read to its end too (a script on stdin), and a close
-// signal ends a wait for more (EINTR). 0, or the errno of the failure; `out` is empty then.
-int read_file(const std::string& path, std::string& out, Reading reading);
+// `streams_too` a pipe or a terminal is read to its end too (a script on stdin), and a wait for
+// more ends (EINTR) once the close signals seen pass `seen` (runtime/close_signals; 0: any since
+// the start). 0, or the errno of the failure; `out` is empty then.
+int read_file(const std::string& path, std::string& out, Reading reading, unsigned seen);
 
 // One write(2)-like call: writes what it can of `n` bytes and says how many, or -1 with errno.
 using WriteSome = std::function<long(int fd, const char* data, unsigned long n)>;
@@ -63,20 +64,26 @@ void parent_dir(const std::string& path, std::string& dir);
 
 enum class Flush { to_disk, none };
 
-// Where one of the game's files was found at start-up: the folder it stands in, held open (and
-// locked) by whoever resolved it, and its name there, the end of the path's links. A folder that
-// is moved keeps its files; a link changed later counts from the next start.
+// Where one of the game's files was found at start-up: the folder it stands in, opened by
+// whoever resolved it, and its name there, the end of the path's links. A folder that is moved
+// keeps its files; a link changed later counts from the next start.
 struct FilePlace {
   std::string path;  // as the game names the file ("./saves1.ini")
-  int dir = -1;      // the folder's descriptor; its holder keeps it open while the game runs
+  int dir = -1;      // the folder's descriptor; FileSystem::place keeps a duplicate of its own
   std::string name;  // the name in that folder; empty: every file directly in the folder `path`
 };
 
 class FileSystem {
  public:
-  virtual ~FileSystem() = default;
+  FileSystem() = default;
+  virtual ~FileSystem();
+  // It owns the descriptors of its places.
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
   // From now on every read, write, rename and look at `place.path` (or, for a folder's place,
-  // at any file directly in it) goes through the held folder, never through the path.
+  // at any file directly in it) goes through the held folder, never through the path. The folder
+  // is held by a duplicate of `place.dir`, closed with this or when the place is replaced; the
+  // caller's descriptor may be closed at once.
   void place(FilePlace place);
   // The whole file, or nothing when it cannot be read.
   std::optional<std::string> read(const std::string& path) const;
@@ -91,7 +98,12 @@ class FileSystem {
   // its write-back. A write cut short leaves a short or mixed file, so use it only for a file that
   // its own writer reads back and checks and nobody else reads. Refuses what is no regular file.
   virtual bool write_in_place(const std::string& path, std::string_view bytes);
+  // A regular file stands there. A placed name is not followed, as read_into follows none.
   virtual bool exists(const std::string& path) const;
+  // Anything stands there, whatever it is (a link too, not followed).
+  bool stands(const std::string& path) const;
+  // The size of the regular file that read_into would read there; -1 when there is none.
+  long long regular_size(const std::string& path) const;
   // Why the last write failed ("No space left on device"); empty after one that worked. A write
   // overridden without reaching these leaves it as it was.
   const std::string& last_error() const { return error_; }
@@ -102,6 +114,7 @@ class FileSystem {
 
  protected:
   // The system calls under both writes; a test overrides them to play a full or failing disk.
+  // `sync` flushes a file and, after a rename, its folder.
   virtual long write_some(int fd, const char* data, unsigned long n);
   virtual int sync(int fd);
 
@@ -114,6 +127,8 @@ class FileSystem {
   };
   void spot(const std::string& path, Spot& out) const;
   bool write_all(int fd, std::string_view bytes);
+  // Flushes the folder `dir` after a rename in it; false (with the reason noted) when that fails.
+  bool synced_folder(int dir);
   // Notes why the write failed, an errno value or a text; always false.
   bool fail(int err);
   bool fail(const char* why);

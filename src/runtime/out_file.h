@@ -8,17 +8,19 @@
 
 namespace fv {
 
-// What ends a write's wait for its reader: a close signal past the count `seen`, or `until`.
+// What ends a write's wait for its reader: a close signal past the count `seen` (0: any since
+// the start, runtime/close_signals), or `until`. The count is always given: one taken where the
+// wait is made would miss a signal that came before.
 struct OutWait {
-  unsigned seen = close_signals_seen();
-  Deadline until = kNoDeadline;
+  explicit OutWait(unsigned seen, Deadline until = kNoDeadline) : seen(seen), until(until) {}
+  unsigned seen;
+  Deadline until;
 };
 
 // Creates or truncates `path` and writes `bytes`; false when the open, any write or the close
 // failed, so a full disk or a file that cannot be written is never taken for a written one. A
-// pipe that nobody opens or reads holds it until `wait` ends (by default a close signal that
-// comes from the call on, runtime/close_signals); a reader that reads, however slowly, gets the
-// whole within it.
-bool write_out_file(const std::string& path, std::string_view bytes, const OutWait& wait = {});
+// pipe that nobody opens or reads holds it until `wait` ends; a reader that reads, however
+// slowly, gets the whole within it.
+bool write_out_file(const std::string& path, std::string_view bytes, const OutWait& wait);
 
 }  // namespace fv

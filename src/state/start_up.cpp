@@ -1,10 +1,6 @@
 #include "state/start_up.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "display/plain_text.h"
 #include "runtime/approx.h"
@@ -49,12 +45,6 @@ constexpr PerkWords kPerks[17] = {
     {"IMMORTAL", "ANCIENT LUCK", 50, "INCREASES FOGRIM SHARDS GAINED"},
 };
 
-// Something stands at the path, whether or not it is a file the game can read.
-bool stands_at(const FileSystem& files, const std::string& path) {
-  std::error_code ec;
-  return files.exists(path) || std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
 bool knows_a_key(const IniFile& ini) {
   for (const SaveKey& k : save_keys())
     if (ini.has(k.section, k.key)) return true;
@@ -70,9 +60,8 @@ struct KeptCopy {
 
 // A copy of other size is not read: a few big unread files would each be read whole.
 bool holds_the_same(const FileSystem& files, const std::string& name, const std::string& text, std::string& held) {
-  struct stat st{};
-  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != text.size())
-    return false;
+  const long long size = files.regular_size(name);
+  if (size < 0 || static_cast<size_t>(size) != text.size()) return false;
   return files.read_into(name, held) && held == text;
 }
 
@@ -81,7 +70,7 @@ KeptCopy copy_of(const FileSystem& files, const std::string& path, const std::st
   std::string held;
   for (int n = 1; n <= 999; ++n) {
     std::string name = path + ".unread-" + std::to_string(n);
-    if (!stands_at(files, name)) {
+    if (!files.stands(name)) {
       if (unused.name.empty()) unused.name = std::move(name);
     } else if (holds_the_same(files, name, text, held)) {
       return {std::move(name), true};
@@ -98,7 +87,8 @@ bool read_save_file(RecordHost& game, IniFile& ini) {
   const std::string path = game.save_path(kSaveFile);
   std::string text;
   if (!rt.files().read_into(path, text)) {
-    if (!stands_at(rt.files(), path)) return true;
+    // Nothing stands there, not even a link to nowhere: a new game.
+    if (!rt.files().stands(path)) return true;
     // One past the size bound is neither read nor kept aside: it stays as it is, and is told as
     // the folder's check tells it.
     if (rt.files().last_read_errno() == EFBIG) {

@@ -454,5 +454,109 @@ TEST(CommandLine, ACloseSignalEndsTheReadOfAScriptThatStalls) {
   EXPECT_EQ(first_line(dir.file(kOut)), "fogrim: cannot read script.fifo: Interrupted system call");
 }
 
+
+// A close signal that came before the game could look (held off while it started, as a parent may
+// leave one) ends the wait for a script's writer as one that comes in the wait does.
+TEST(CommandLine, ACloseSignalAtTheStartEndsTheWaitForAScriptsWriter) {
+  testing::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("script.fifo").c_str(), 0644), 0);
+  Background game(dir.path(), with({"--frames", "10", "--script", "script.fifo"}), {}, {SIGTERM}, {SIGTERM});
+  ASSERT_GT(game.pid(), 0);
+  expect_exit(game.status(), 1, dir);
+  EXPECT_EQ(file_text(dir.file(kOut)), "fogrim: cannot read script.fifo: Interrupted system call\n");
+}
+
+// One close signal ends every wait of a frame that has not begun to close: its shot and then its
+// dump, each to a pipe nobody opens, both give up (each named, in order), and the close saves.
+TEST(CommandLine, OneCloseSignalEndsEveryWaitOfItsFrame) {
+  testing::TempDir dir;
+  for (const char* name : {"a.fifo", "b.fifo"}) ASSERT_EQ(mkfifo(dir.file(name).c_str(), 0644), 0) << name;
+  std::ofstream(dir.file("battle.txt")) << kToBattle << "3040 shot a.fifo\n3040 dump b.fifo\n";
+  Background game(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}));
+  ASSERT_GT(game.pid(), 0);
+  const bool started = in_battle_unsaved(game, dir);
+  // Time for the shot to be drawn and to begin its wait.
+  if (started) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (started) game.signal(SIGTERM);
+  const int status = game.status();
+  ASSERT_TRUE(started) << file_text(dir.file(kOut));
+  expect_exit(status, 1, dir);
+  const std::string out = file_text(dir.file(kOut));
+  EXPECT_NE(out.find("fogrim: could not write a.fifo\nfogrim: could not write b.fifo\n"), std::string::npos) << out;
+  EXPECT_TRUE(saved(dir));
+}
+
+// Whether the process `pid` has the file at `path` open.
+bool holds_open(pid_t pid, const std::string& path) {
+  std::error_code err;
+  const auto want = std::filesystem::canonical(path, err);
+  for (const auto& e : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", err))
+    if (std::filesystem::read_symlink(e.path(), err) == want) return true;
+  return false;
+}
+
+// A script from a pipe is played whole however its writer hands it over: in parts with pauses
+// between, holding the pipe a while after its last line (a shell's `(cat s; sleep 1) |`), or
+// opening a named pipe only after the game has opened it.
+TEST(CommandLine, AScriptFromAPipeIsPlayedWhole) {
+  enum class Pipe { named, named_opened_late, unnamed };
+  struct Case {
+    const char* name;
+    Pipe pipe;
+    std::vector<std::string> parts;  // a pause between two
+    int held_ms;                     // after the last part
+  };
+  const Case cases[] = {
+      {"written in parts", Pipe::named, {"1 dump fir", "st.json\n30 dump mid", "dle.json\n50 dump last.json\n"}, 0},
+      {"held open after its last line", Pipe::unnamed, {"1 dump first.json\n30 dump middle.json\n50 dump last.json\n"},
+       1000},
+      {"opened late", Pipe::named_opened_late, {"1 dump first.json\n30 dump middle.json\n", "50 dump last.json\n"}, 0},
+  };
+  using namespace std::chrono_literals;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const std::string fifo = dir.file("script.fifo");
+    int ends[2] = {-1, -1};
+    std::string script = "script.fifo";
+    if (c.pipe == Pipe::unnamed) {
+      // The game inherits the reading end, as a shell hands it one; only the test writes.
+      ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+      ASSERT_EQ(fcntl(ends[0], F_SETFD, 0), 0);
+      script = "/dev/fd/" + std::to_string(ends[0]);
+    } else {
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    }
+    Background game(dir.path(), with({"--frames", "60", "--script", script}));
+    ASSERT_GT(game.pid(), 0);
+    if (ends[0] >= 0) close(ends[0]);
+    // A named pipe's writer opens once the game has its end, or a while after that.
+    int writer = ends[1];
+    const bool opened = writer >= 0 || game.running_until([&] {
+      if (c.pipe == Pipe::named_opened_late) {
+        if (!holds_open(game.pid(), fifo)) return false;
+        std::this_thread::sleep_for(300ms);
+      }
+      return (writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0;
+    });
+    // A game that stopped reading fails the write, not the test's process.
+    const auto broken_pipe = std::signal(SIGPIPE, SIG_IGN);
+    bool written = opened;
+    for (size_t i = 0; written && i < c.parts.size(); ++i) {
+      if (i > 0) std::this_thread::sleep_for(200ms);
+      written = write(writer, c.parts[i].data(), c.parts[i].size()) == static_cast<ssize_t>(c.parts[i].size());
+    }
+    if (written) std::this_thread::sleep_for(std::chrono::milliseconds(c.held_ms));
+    if (writer >= 0) close(writer);
+    std::signal(SIGPIPE, broken_pipe);
+    const int status = game.status();
+    ASSERT_TRUE(opened) << file_text(dir.file(kOut));
+    EXPECT_TRUE(written) << "the game stopped reading: " << file_text(dir.file(kOut));
+    expect_exit(status, 0, dir);
+    const auto last = nlohmann::json::parse(file_text(dir.file("last.json")), nullptr, false);
+    EXPECT_EQ(last.is_object() ? last.value("frame", -1) : -1, 50) << file_text(dir.file(kOut));
+  }
+}
+
 }  // namespace
 }  // namespace fv

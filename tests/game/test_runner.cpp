@@ -239,6 +239,21 @@ TEST(Runner, ClockQuitAndDump) {
   EXPECT_EQ(j["texts"][0]["font"], "main_font");
 }
 
+// Every file the run could not write is named, in the order they failed, those of the last
+// outputs after the script's; the next play begins with none.
+TEST(Runner, NamesEveryFileThatCouldNotBeWritten) {
+  testing::TempDir dir;
+  std::unique_ptr<Game> g;
+  Game& game = probe_game(dir, g);
+  Runner runner(game, nullptr);
+  const std::string lost = dir.file("no/such/d.json");
+  EXPECT_FALSE(runner.run(10, parse("2 dump /dev/full\n2 shot s.png\n5 dump " + dir.file("d.json") + "\n"), "", lost));
+  EXPECT_EQ(runner.errors(), (std::vector<std::string>{"could not write /dev/full", "no canvas for screenshots",
+                                                       "could not write " + lost}));
+  EXPECT_TRUE(runner.play(3, {}));
+  EXPECT_TRUE(runner.errors().empty());
+}
+
 int run_binary(const std::string& args) {
   std::string cmd = std::string(FOGRIM_BINARY) + " " + args + " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());

@@ -276,7 +276,10 @@ TEST(Ini, ALeadingByteOrderMarkIsSkipped) {
 // Plays a disk that fails in a chosen way under write_atomic.
 class FaultyDisk : public FileSystem {
  public:
-  enum class Fault { none, full_at_once, full_midway, zero_bytes, short_writes, sync_fails };
+  // A folder's faults fail only the flush of a folder (after the rename): with EIO, or with
+  // EINVAL, as a file system says that flushes no folder at all.
+  enum class Fault { none, full_at_once, full_midway, zero_bytes, short_writes, sync_fails, folder_sync_fails,
+                     folder_sync_unsupported };
   explicit FaultyDisk(Fault f) : fault_(f) {}
 
  protected:
@@ -296,7 +299,10 @@ class FaultyDisk : public FileSystem {
     return r;
   }
   int sync(int fd) override {
-    if (fault_ == Fault::sync_fails) return errno = EIO, -1;
+    struct stat st{};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    if (fault_ == Fault::sync_fails || (folder && fault_ == Fault::folder_sync_fails)) return errno = EIO, -1;
+    if (folder && fault_ == Fault::folder_sync_unsupported) return errno = EINVAL, -1;
     return FileSystem::sync(fd);
   }
 
@@ -340,6 +346,32 @@ TEST(Files, AFailedWriteLeavesTheOldFileUntouchedAndSaysWhy) {
     EXPECT_EQ(ini.close(), ok);
     EXPECT_EQ(disk2.read(path).value(), ok ? "[global]\nmoney=\"2\"\n" : old_text);
   }
+}
+
+// A rename is kept only once its folder is on disk: a folder that fails its flush fails the write,
+// reached by its path or through its held folder. One that flushes no folder at all is no fault.
+TEST(Files, AFolderThatFailsItsFlushFailsTheWrite) {
+  using Fault = FaultyDisk::Fault;
+  for (bool placed : {false, true})
+    for (auto [fault, error] : {std::pair{Fault::folder_sync_fails, "Input/output error"},
+                                {Fault::folder_sync_unsupported, ""}}) {
+      SCOPED_TRACE(std::string(placed ? "placed, " : "by path, ") + (*error ? error : "unsupported"));
+      TempDir dir;
+      const std::string path = dir.file("saves1.ini");
+      write_raw(path, "old");
+      FaultyDisk disk(fault);
+      if (placed) {
+        const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        disk.place({path, fd, "saves1.ini"});
+        ::close(fd);
+      }
+      EXPECT_EQ(disk.write_atomic(path, "new"), *error == 0);
+      EXPECT_EQ(disk.last_error(), error);
+      // A write that asks for no flush flushes no folder either.
+      EXPECT_TRUE(disk.write_atomic(path, "unflushed", Flush::none)) << disk.last_error();
+      EXPECT_EQ(disk.read(path).value_or("none"), "unflushed");
+    }
 }
 
 // Two games saving into one folder at once: each write has a sibling of its own, so a write that
@@ -470,6 +502,54 @@ TEST(Files, APlacedFileIsReachedThroughItsFolderWhereverTheFolderGoes) {
   EXPECT_FALSE(fs.write_atomic(at + "/saves1.ini", "gone"));
   EXPECT_EQ(fs.last_error(), "No such file or directory");
   ::close(fd);
+}
+
+// The open descriptors of this process.
+size_t open_descriptors() {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A place holds its folder by a descriptor of its own: the one it was given may be closed at
+// once, and its own goes with it or with the place it replaced. A placed name is looked at as it
+// is read: a link put there since is no file of the game's.
+TEST(Files, APlaceHoldsItsFolderByADescriptorOfItsOwn) {
+  TempDir dir;
+  const std::string at = dir.file("s"), moved = dir.file("moved");
+  std::filesystem::create_directory(at);
+  write_raw(at + "/saves1.ini", "old");
+  const size_t before = open_descriptors();
+  {
+    FileSystem fs;
+    for (int twice = 0; twice < 2; ++twice) {
+      const int fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      fs.place({at + "/saves1.ini", fd, "saves1.ini"});
+      fs.place({at, fd, ""});
+      ::close(fd);
+    }
+    std::filesystem::rename(at, moved);
+    EXPECT_EQ(fs.read(at + "/saves1.ini").value_or("none"), "old");
+    EXPECT_TRUE(fs.write_atomic(at + "/saves1.ini", "new")) << fs.last_error();
+    EXPECT_EQ(testing::file_text(moved + "/saves1.ini"), "new");
+    EXPECT_TRUE(fs.exists(at + "/saves1.ini"));
+    EXPECT_EQ(fs.regular_size(at + "/saves1.ini"), 3);
+
+    std::filesystem::remove(moved + "/saves1.ini");
+    write_raw(moved + "/elsewhere.ini", "elsewhere");
+    std::filesystem::create_symlink("elsewhere.ini", moved + "/saves1.ini");
+    EXPECT_FALSE(fs.exists(at + "/saves1.ini"));
+    EXPECT_EQ(fs.regular_size(at + "/saves1.ini"), -1);
+    EXPECT_TRUE(fs.stands(at + "/saves1.ini"));  // but something stands there
+    EXPECT_FALSE(fs.stands(at + "/saves1.ini.unread-1"));
+    EXPECT_EQ(open_descriptors(), before + 2);  // the file's place and the folder's
+  }
+  EXPECT_EQ(open_descriptors(), before);
+  // A folder that cannot be held fails every write there, never falls back to the path.
+  FileSystem fs;
+  fs.place({dir.file("lost.ini"), 1 << 20, "lost.ini"});
+  EXPECT_FALSE(fs.write_atomic(dir.file("lost.ini"), "x"));
+  EXPECT_EQ(fs.last_error(), std::strerror(EBADF));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("lost.ini")));
 }
 
 // A target whose name leaves the mark no room within NAME_MAX gets a sibling cut to fit, and the

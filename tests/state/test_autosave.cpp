@@ -198,7 +198,7 @@ class FlakyFiles : public FileSystem {
 
 // Every write and every flush, by the name of the file they reach.
 struct DiskLog {
-  std::vector<std::string> in_place, atomic, synced;
+  std::vector<std::string> in_place, atomic, synced, folders_synced;
 };
 
 class FlushLog : public FileSystem {
@@ -215,7 +215,9 @@ class FlushLog : public FileSystem {
 
  protected:
   int sync(int fd) override {
-    log_->synced.push_back(name_of(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd))));
+    const bool folder = std::filesystem::is_directory("/proc/self/fd/" + std::to_string(fd));
+    (folder ? log_->folders_synced : log_->synced)
+        .push_back(name_of(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd))));
     return FileSystem::sync(fd);
   }
 
@@ -244,6 +246,7 @@ TEST(Autosave, OnlyTheCopyAndTheSaveWaitForTheDisk) {
     EXPECT_TRUE(partial_name(sibling)) << sibling;
   }
   EXPECT_NE(log->synced[0], log->synced[1]);
+  EXPECT_EQ(log->folders_synced.size(), 2u);  // and each rename's folder
 }
 
 // The saves of a run of the battle screen's three copies: copied from the temporary file, or

@@ -16,10 +16,11 @@ namespace fv::testing {
 
 class Background {
  public:
-  // What it prints goes to out.txt in `dir`; `ignored` and `blocked` as start_in takes them.
+  // What it prints goes to out.txt in `dir`; `ignored`, `blocked` and `pending` as start_in takes
+  // them.
   Background(const std::string& dir, const std::vector<std::string>& args, const std::vector<int>& ignored = {},
-             const std::vector<int>& blocked = {})
-      : pid_(start_in(dir, args, "out.txt", ignored, blocked)) {}
+             const std::vector<int>& blocked = {}, const std::vector<int>& pending = {})
+      : pid_(start_in(dir, args, "out.txt", ignored, blocked, pending)) {}
   ~Background() { (void)status(); }
   Background(const Background&) = delete;
   Background& operator=(const Background&) = delete;

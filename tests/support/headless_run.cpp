@@ -39,7 +39,8 @@ bool drop_to_player() {
 
 pid_t start_game(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
                  const std::vector<std::string>& env, unsigned seconds, bool as_player,
-                 const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {}) {
+                 const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {},
+                 const std::vector<int>& pending = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
@@ -56,6 +57,9 @@ pid_t start_game(const std::string& dir, const std::vector<std::string>& args, c
       else sigdelset(&mask, sig);
     }
     if (sigprocmask(SIG_SETMASK, &mask, nullptr) != 0) _exit(127);
+    // Held off by the mask, they wait across the exec.
+    for (int sig : pending)
+      if (!listed(blocked, sig) || raise(sig) != 0) _exit(127);
     for (const std::string& e : env) {
       const size_t eq = e.find('=');
       const int r = eq == std::string::npos ? unsetenv(e.c_str())
@@ -85,8 +89,8 @@ int spawn_game(const std::string& dir, const std::vector<std::string>& args, con
 }  // namespace
 
 pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,
-               const std::vector<int>& ignored, const std::vector<int>& blocked) {
-  return start_game(dir, args, output, {}, 0, false, ignored, blocked);
+               const std::vector<int>& ignored, const std::vector<int>& blocked, const std::vector<int>& pending) {
+  return start_game(dir, args, output, {}, 0, false, ignored, blocked, pending);
 }
 
 int run_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output,

@@ -17,8 +17,10 @@ int run_in(const std::string& dir, const std::vector<std::string>& args, const s
 // The same as run_in without waiting: the running game's process, or -1. The caller waits for it.
 // The close signals of `ignored` reach the game ignored, as nohup and a background job leave them;
 // those of `blocked` reach it blocked, as a parent that held them off while it forked leaves them.
+// Those of `pending`, blocked too, have already come when it starts.
 pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "",
-               const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {});
+               const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {},
+               const std::vector<int>& pending = {});
 
 // The binary with its stderr a pipe that takes nothing now: its reader gone, or alive but not
 // reading, the pipe full or with one page of room. Its waitpid status, or -1 when it waited on
