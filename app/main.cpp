@@ -62,6 +62,31 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 // An option's value as it stands in a line: quoted, so an empty or spaced one shows.
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
+// The game in its window until it closes; the exit status.
+int play_in_window(fv::Game& game) {
+  bool closed = false;
+  // While saves1.ini cannot be written the title says why; composed only when that changes.
+  std::string title = fv::sdl::kWindowName, title_reason;
+  const auto window_title = [&game, &title, &title_reason]() -> const std::string& {
+    const fv::SaveTrouble& trouble = game.save_trouble();
+    const std::string_view reason = trouble.save ? std::string_view(trouble.save_reason) : "";
+    if (reason != title_reason) {
+      title_reason = reason;
+      title = std::string(fv::sdl::kWindowName) + (reason.empty() ? "" : " \u2014 cannot save: " + title_reason);
+    }
+    return title;
+  };
+  const int status = fv::sdl::run_window(
+      game.rt,
+      [&game, &closed] {
+        closed = true;
+        return fv::last_word(game, fv::save_on_close(game));
+      },
+      window_title);
+  // A game that ended itself (the title's Back key) made no close save; its last word stands.
+  return status != 0 || closed || fv::last_word(game, fv::CloseSave::none) ? status : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,9 +137,12 @@ int main(int argc, char** argv) {
       (a == "--save-dir" ? save_dir : a == "--script" ? script_path : a == "--screenshot" ? shot : dump) = v;
     }
   }
-  // Without a display a window would run unseen; say so before anything is read or written.
-  if (!headless && !fv::sdl::display_available()) {
-    fv::tell("no display to open a window on; --headless runs the game without one");
+  // Without a display a window would run unseen; say so before anything is read or written. The
+  // display is started once, here, for the whole session: one that ends as its last client
+  // leaves stays up for the window, and a refusal below shows on it.
+  std::optional<fv::sdl::VideoStart> video;
+  if (!headless && !video.emplace().seen()) {
+    fv::tell(fv::sdl::kNoDisplayLine);
     return 1;
   }
   if (headless && frames < 0) return mistake("--headless needs --frames N");
@@ -126,6 +154,8 @@ int main(int argc, char** argv) {
   fv::SaveFolderLock folder_lock;
   if (std::string why; !fv::open_save_folder(save_dir, per_user ? 0700 : 0755, folder_lock, why)) {
     fv::tell(why);
+    folder_lock.release();
+    if (video) video->show_error(why);  // the player of a window has no stderr
     return 1;
   }
   opts.save_dir = save_dir;
@@ -134,16 +164,17 @@ int main(int argc, char** argv) {
   opts.headless = headless;
 
   if (!headless) {
-    fv::Game game(opts);
-    fv::boot(game);
-    if (game.rt.ended()) return 1;  // start-up refused the save and said why
-    bool closed = false;
-    const int status = fv::sdl::run_window(game.rt, [&game, &closed] {
-      closed = true;
-      return fv::last_word(game, fv::save_on_close(game));
-    });
-    // A game that ended itself (the title's Back key) made no close save; its last word stands.
-    return status != 0 || closed || fv::last_word(game, fv::CloseSave::none) ? status : 1;
+    std::string refused;  // the line start-up refused the save with, its last
+    {
+      fv::Game game(opts);
+      fv::boot(game);
+      if (!game.rt.ended()) return play_in_window(game);
+      if (!game.rt.notices().said().empty()) refused = game.rt.notices().said().back();
+    }
+    // Nothing is held while the box waits for the player, who may mend the save and launch again.
+    folder_lock.release();
+    if (!refused.empty()) video->show_error(refused);
+    return 1;
   }
 
   std::vector<fv::ScriptEvent> script;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 
 namespace fv {
@@ -20,6 +21,9 @@ void on_close_signal(int) { close_count.fetch_add(1, std::memory_order_relaxed);
 void add_close_signals(sigset_t& set) {
   for (int sig : kCloseSignals) sigaddset(&set, sig);
 }
+
+// Those whose handler is ours.
+std::atomic<unsigned> caught_mask{0};
 }  // namespace
 
 void catch_close_signals() {
@@ -35,11 +39,19 @@ void catch_close_signals() {
   for (int sig : kCloseSignals) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-    if (sigaction(sig, &sa, nullptr) == 0) sigaddset(&caught, sig);
+    if (sigaction(sig, &sa, nullptr) == 0) {
+      sigaddset(&caught, sig);
+      caught_mask.fetch_or(1u << sig, std::memory_order_relaxed);
+    }
   }
   // A mask outlives exec: whoever started the game may have held these off. Let in after the
   // handler is in place, so one already waiting counts and does not end the process.
   pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+}
+
+void end_on_close_signals() {
+  for (int sig : kCloseSignals)
+    if (caught_mask.load(std::memory_order_relaxed) & (1u << sig)) std::signal(sig, SIG_DFL);
 }
 
 bool close_signal_raised() { return close_signals_seen() != 0; }

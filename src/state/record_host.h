@@ -17,6 +17,8 @@ struct SaveTrouble {
   // play since is in neither file.
   bool temp_unsaved = false;
   std::string temp_line, save_line;
+  // Why saves1.ini's last failed write failed, as its line ends.
+  std::string save_reason;
   // A failure that the files still show when the session ends.
   bool outstanding() const { return save || temp_unsaved; }
   const std::string& outstanding_line() const { return save ? save_line : temp_line; }

@@ -197,9 +197,9 @@ bool is_complete_save(const std::string& text) {
 }
 
 namespace {
-std::string cannot_save_line(RecordHost& game, const std::string& path, const char* why) {
+std::string cannot_save_reason(RecordHost& game, const char* why) {
   const std::string& reason = game.runtime().files().last_error();
-  return "cannot save to " + path + ": " + (why ? why : reason.empty() ? "unknown error" : reason.c_str());
+  return why ? why : reason.empty() ? "unknown error" : reason;
 }
 }  // namespace
 
@@ -208,7 +208,9 @@ bool note_save_write(RecordHost& game, SaveStep step, const std::string& path, b
   bool& failing = step == SaveStep::temp ? trouble.temp : trouble.save;
   std::string& line = step == SaveStep::temp ? trouble.temp_line : trouble.save_line;
   if (!ok) {
-    line = cannot_save_line(game, path, why);
+    std::string reason = cannot_save_reason(game, why);
+    line = "cannot save to " + path + ": " + reason;
+    if (step == SaveStep::save) trouble.save_reason = std::move(reason);
     if (!failing) game.runtime().notices().say(line);
   }
   if (step == SaveStep::temp) {

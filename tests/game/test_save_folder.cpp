@@ -30,6 +30,8 @@
 #include "support/background_game.h"
 #include "support/headless_run.h"
 #include "support/test_game.h"
+#include "support/virtual_display.h"
+#include "support/window_play.h"
 
 namespace fv {
 namespace {
@@ -78,9 +80,14 @@ bool set_file_flag(const std::string& path, int flag, bool on) {
 
 constexpr const char* kSomeSave = "[global]\nstage=\"40\"\n";
 
-// The window of the same, under a virtual X server; stopped after a while if it plays.
-int window_in(const TempDir& dir, const std::string& save_dir) {
-  return run_in(dir.path(), {"--save-dir", save_dir}, "out.txt", {"ASAN_OPTIONS=detect_leaks=0"}, 5);
+// The window of the same, on an X server of the test's own: a refusal waits in a box, which
+// Return closes.
+int window_in(const TempDir& dir, const std::string& save_dir, const std::vector<std::string>& env = {}) {
+  testing::VirtualDisplay x;
+  const std::vector<std::string> args = save_dir.empty() ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"--save-dir", save_dir};
+  const testing::Refusal r = testing::refused_in_window(x, dir.path(), args, env);
+  return r.boxed && WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
 }
 
 // One run refused in one line naming `words`, before the first frame and with nothing written.
@@ -163,8 +170,9 @@ TEST(SaveFolder, TheWindowMakesThePerUserFolderOrRefusesToPlay) {
   std::ofstream(dir.file("nohome")) << "x\n";
   env = quiet;
   env.push_back("HOME=" + dir.file("nohome"));
-  EXPECT_EQ(run_in(dir.path(), {}, "refused.txt", env, 5), 1);
-  const std::string out = file_text(dir.file("refused.txt"));
+  if (!testing::VirtualDisplay::installed()) return;
+  EXPECT_EQ(window_in(dir, "", env), 1);
+  const std::string out = file_text(dir.file("out.txt"));
   EXPECT_EQ(lines(out), 1) << out;
 }
 
@@ -194,7 +202,7 @@ TEST(SaveFolder, ASaveThatCannotBeReadIsRefusedInOneLineAndLeftAsItIs) {
          fs::create_symlink(p + ".zero", p);
        }, "it is no regular file"},
   };
-  const bool window = std::getenv("DISPLAY") != nullptr;
+  const bool window = testing::VirtualDisplay::installed();
   for (const auto& [file, what] : {std::pair{kSaveFile, "the save"}, std::pair{kLeaderboardFile, "the leaderboard file"}})
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(file) + ", " + c.name);
@@ -264,7 +272,7 @@ TEST(SaveFolder, ASecondGameOnAHeldFolderIsRefusedInOneLine) {
   std::string why;
   ASSERT_TRUE(held.take(dir.file("s"), why)) << why;
   expect_refused(dir, headless_in(dir, "s"), {}, "another game is running on s");
-  if (std::getenv("DISPLAY")) expect_refused(dir, window_in(dir, "s"), {}, "another game is running on s");
+  if (testing::VirtualDisplay::installed()) expect_refused(dir, window_in(dir, "s"), {}, "another game is running on s");
   held.release();
   EXPECT_EQ(headless_in(dir, "s"), 0);
 }

@@ -1,13 +1,10 @@
 #include "runtime/sdl/sdl_app.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "runtime/close_signals.h"
 #include "runtime/notices.h"
 #include "runtime/sdl/audio_out.h"
-#include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_canvas.h"
 #include "runtime/sdl/window.h"
 
@@ -19,29 +16,30 @@ void catch_close_signals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-int run_window(Runtime& rt, const std::function<bool()>& on_close) {
+int run_window(Runtime& rt, const std::function<bool()>& on_close,
+               const std::function<const std::string&()>& title) {
   catch_close_signals();
+  // Once, whichever close comes first.
+  bool closed = false, kept = true;
+  const auto close = [&] {
+    if (!closed) closed = true, kept = !on_close || on_close();
+    return kept;
+  };
+  // Outlives the window: its teardown talks to the display too.
+  DisplayLoss loss(close);
   auto window = Window::open(rt);
   if (!window) {
-    tell(std::string("cannot open a window (") + SDL_GetError() + "); try --headless");
+    const std::string why = SDL_GetError();
+    tell(why == kNoDisplayLine ? why : "cannot open a window (" + why + "); try --headless");
     return 1;
   }
+  loss.arm();
   AudioOut audio;
   if (!audio.open()) tell("no sound device; the game plays silent");
-  WindowLoop loop(rt, *window, &audio, on_close);
+  WindowLoop loop(rt, *window, &audio, close, title);
   while (loop.turn()) {
   }
   return loop.closed_well() ? 0 : 1;
-}
-
-bool display_available() {
-  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return true;
-  QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool seen = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return seen;
 }
 
 std::unique_ptr<Canvas> make_offscreen_canvas(Runtime& rt) { return OffscreenCanvas::create(rt); }

@@ -2,22 +2,23 @@
 // The SDL2 side: the game in a window, and an off-screen canvas for headless screenshots.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/runtime.h"
+#include "runtime/sdl/display.h"
 
 namespace fv::sdl {
 
 // Runs the runtime's frames in a 360x640 window, 30 a second and none while it is hidden, until
-// the game ends or the window closes; the exit status. The window's close button and SIGTERM,
-// SIGINT and SIGHUP close it: `on_close` runs, and the status is 0, or 1 when it says the close
-// failed (the play could not be kept).
-int run_window(Runtime& rt, const std::function<bool()>& on_close = {});
+// the game ends or the window closes; the exit status. The window's close button, SIGTERM,
+// SIGINT and SIGHUP, and the display going away (DisplayLoss) close it: `on_close` runs once,
+// and the status is 0, or 1 when it says the close failed (the play could not be kept). With
+// `title`, the window's title is what it gives after each frame.
+int run_window(Runtime& rt, const std::function<bool()>& on_close = {},
+               const std::function<const std::string&()>& title = {});
 // The close signals caught (runtime/close_signals), and SDL kept from putting its own catch over
 // them; the window loop takes the flag as the window's close. run_window installs it too.
 void catch_close_signals();
-// Whether a window can be seen: false when SDL would fall back to its off-screen or dummy video
-// driver, unless the user chose the driver (SDL_VIDEODRIVER).
-bool display_available();
 // A canvas that renders frame records into a 360x640 surface and writes PNG files; null when
 // SDL cannot give one.
 std::unique_ptr<Canvas> make_offscreen_canvas(Runtime& rt);

@@ -1,11 +1,30 @@
 #include "runtime/sdl/window.h"
 
+#include <clocale>
+#include <string>
+
 #include "runtime/close_signals.h"
 #include "runtime/sdl/audio_out.h"
+#include "runtime/sdl/display.h"
 #include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_app.h"
 
 namespace fv::sdl {
+
+namespace {
+
+// SDL's X11 driver converts a title through the C library's locale, and the game's stays "C":
+// there a title beyond ASCII reaches the window's name mangled, and its UTF-8 name not at all.
+// The character type is UTF-8 for the call only; nothing else of the locale changes.
+void set_title(SDL_Window* window, const char* title) {
+  const char* now = std::setlocale(LC_CTYPE, nullptr);
+  const std::string was = now ? now : "C";
+  const bool switched = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  SDL_SetWindowTitle(window, title);
+  if (switched) std::setlocale(LC_CTYPE, was.c_str());
+}
+
+}  // namespace
 
 int game_key(SDL_Keycode key) {
   switch (key) {
@@ -67,7 +86,13 @@ std::unique_ptr<Window> Window::open(const Runtime& rt) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
   }
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow("Fogrim Vale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  // A start that found no display fell back to a driver where the window plays unseen.
+  if (!driver_seen()) {
+    w.reset();  // lets go of the start, then says why
+    SDL_SetError("%s", kNoDisplayLine);
+    return nullptr;
+  }
+  w->window_ = SDL_CreateWindow(kWindowName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE);
   if (!w->window_) return nullptr;
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
@@ -158,8 +183,9 @@ SDL_Surface* Window::read_back() const {
   return s;
 }
 
-WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close)
-    : rt_(rt), window_(window), audio_(audio), on_close_(std::move(on_close)) {
+WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close,
+                       std::function<const std::string&()> title)
+    : rt_(rt), window_(window), audio_(audio), on_close_(std::move(on_close)), title_(std::move(title)) {
   freq_ = SDL_GetPerformanceFrequency();
   period_ = freq_ / 30;
   next_ = SDL_GetPerformanceCounter();
@@ -196,6 +222,12 @@ bool WindowLoop::turn() {
   rt_.frame();
   window_.show(rt_.draw().record());
   if (audio_) audio_->frame(rt_.audio());
+  // Compared each frame, set only on a change: the title is a round trip to the display.
+  if (title_)
+    if (const std::string& want = title_(); want != shown_title_) {
+      shown_title_ = want;
+      set_title(window_.sdl_window(), want.c_str());
+    }
   return true;
 }
 

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/runtime.h"
+#include "runtime/sdl/display.h"
 #include "runtime/sdl/sdl_canvas.h"
 
 namespace fv::sdl {
@@ -71,8 +73,10 @@ class AudioOut;
 class WindowLoop {
  public:
   // `audio` may be null; `on_close` runs once when the window is closed or a close signal comes,
-  // and says whether the close went well.
-  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close);
+  // and says whether the close went well. `title`, when given, is asked after each frame and
+  // the window's title set when it differs.
+  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close,
+             std::function<const std::string&()> title = {});
   // One turn: the waiting events, then the frame when its time has come. While hidden it waits
   // for the next event instead, a tenth of a second at most, so a signal is seen. False once the
   // game ended itself or was closed.
@@ -89,6 +93,8 @@ class WindowLoop {
   Window& window_;
   AudioOut* audio_;
   std::function<bool()> on_close_;
+  std::function<const std::string&()> title_;
+  std::string shown_title_ = kWindowName;
   bool over_ = false, away_ = false, closed_well_ = true;
   Uint64 freq_, period_, next_;
 };

@@ -1,0 +1,122 @@
+// What the window game says reaches a player who has no stderr: a refusal at the start in an
+// error box, and a save that fails in play in the window's title. On an X server of the test's own.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "state/save_file.h"
+#include "support/background_game.h"
+#include "support/headless_run.h"
+#include "support/test_game.h"
+#include "support/virtual_display.h"
+#include "support/window_play.h"
+
+namespace fv {
+namespace {
+
+using testing::Background;
+using testing::file_text;
+using testing::VirtualDisplay;
+namespace fs = std::filesystem;
+
+void expect_exit(int status, int code, const std::string& said) {
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), code) << said;
+}
+
+// Each refusal, from the save folder's check and from start-up's read of the save, waits in a
+// box named as the game until Return closes it, then ends with status 1; its line is on stderr.
+TEST(SaysInTheWindow, ARefusalAtTheStartWaitsInAnErrorBox) {
+  if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
+  struct Case {
+    const char* name;
+    bool held;  // by a headless game that plays on it meanwhile
+    std::function<void(const std::string&)> make;  // in the save folder, made
+    std::string line;  // how the one line starts
+  };
+  const Case cases[] = {
+      {"a folder another game holds", true, [](const std::string&) {}, "fogrim: another game is running on ../save"},
+      {"a save that is a folder", false, [](const std::string& d) { fs::create_directory(d + "/saves1.ini"); },
+       "fogrim: cannot read the save ../save/saves1.ini: Is a directory"},
+      {"another program's save that cannot be kept aside", false,
+       [](const std::string& d) {
+         std::ofstream(d + "/saves1.ini") << "not a save\n";
+         for (int n = 1; n <= 999; ++n) std::ofstream(d + "/saves1.ini.unread-" + std::to_string(n)) << n;
+       },
+       "fogrim: the save ../save/saves1.ini holds nothing this game can read, and no copy of it could be kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    fs::create_directory(dir.file("save"));
+    c.make(dir.file("save"));
+    std::optional<Background> holder;
+    if (c.held) {
+      std::ofstream(dir.file("hold.txt")) << "1 dump holding.json\n";
+      holder.emplace(dir.path(), std::vector<std::string>{"--headless", "--frames", "2147483647", "--save-dir",
+                                                          "save", "--script", "hold.txt"});
+      ASSERT_TRUE(holder->running_until([&] { return fs::exists(dir.file("holding.json")); }));
+    }
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up());
+    fs::create_directory(dir.file("window"));
+    const testing::Refusal r = testing::refused_in_window(x, dir.file("window"), {"--save-dir", "../save"});
+    if (holder) holder->signal(SIGTERM);
+    const std::string said = file_text(dir.file("window/out.txt"));
+    EXPECT_TRUE(r.boxed) << "no box waited";
+    expect_exit(r.status, 1, said);
+    EXPECT_EQ(said.rfind(c.line, 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  }
+}
+
+// saves1.ini replaced in play by a folder the autosave's copy cannot replace: the title says
+// why until the folder goes and the save is written again.
+TEST(SaysInTheWindow, ASaveThatFailsIsInTheTitleUntilSavingWorksAgain) {
+  if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
+  testing::TempDir dir;
+  ASSERT_TRUE(testing::battle_save_in(dir.path())) << file_text(dir.file("out.txt"));
+  const std::string save = dir.file(kSaveFile);
+  VirtualDisplay x;
+  ASSERT_TRUE(x.up());
+  testing::PlayOn on(x);
+  Background game(dir.path(), {"--save-dir", "."});
+  ASSERT_GT(game.pid(), 0);
+  const std::string window = testing::game_window(x, game);
+  const bool in_battle = !window.empty() && !testing::into_battle(x, window, save).empty();
+  // Within 30 seconds; the autosave's copy comes every five.
+  auto title_becomes = [&](const std::function<bool(const std::string&)>& done) {
+    std::string title;
+    for (int i = 0; i < 300 && !game.exited(); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+      if (done(title = x.window_name(window))) return title;
+    return "(still " + title + ")";
+  };
+  std::string failing, again;
+  if (in_battle) {
+    fs::remove(save);
+    fs::create_directories(dir.file("saves1.ini/x"));
+    failing = title_becomes([](const std::string& t) { return t != "Fogrim Vale"; });
+    fs::remove_all(save);
+    again = title_becomes([](const std::string& t) { return t == "Fogrim Vale"; });
+  }
+  game.signal(SIGTERM);
+  const int status = game.status();
+  const std::string said = file_text(dir.file("out.txt"));
+  ASSERT_TRUE(in_battle) << said;
+  EXPECT_EQ(failing, "Fogrim Vale \u2014 cannot save: Is a directory") << said;
+  EXPECT_EQ(again, "Fogrim Vale") << said;
+  expect_exit(status, 0, said);
+  EXPECT_NE(said.find("fogrim: saving works again\n"), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace fv
