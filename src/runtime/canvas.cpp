@@ -134,8 +134,6 @@ void Draw::line_width(double x1, double y1, double x2, double y2, double width) 
 double Draw::string_width(const std::string& t) const { return metrics_->width(state.font, t); }
 double Draw::string_height(const std::string& t) const { return metrics_->height(state.font, t); }
 
-bool Canvas::save_png(const std::string& path) { return save_png(path, OutWait{close_signals_seen()}); }
-
 bool Canvas::save_png(const std::string& path, const OutWait& wait) {
   std::string png;
   return encode_png(png) && write_out_file(path, png, wait);

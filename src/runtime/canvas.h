@@ -180,9 +180,7 @@ class Canvas {
   virtual void render(const FrameRecord& frame) = 0;
   // The last rendered frame as PNG bytes; false when this canvas cannot make them.
   virtual bool encode_png(std::string& /*png*/) { return false; }
-  // Writes them as an out file (runtime/out_file), whose wait for a reader `wait` ends; without
-  // one, a close signal that comes from the call on.
-  bool save_png(const std::string& path);
+  // Writes them as an out file (runtime/out_file), whose wait for a reader `wait` ends.
   bool save_png(const std::string& path, const OutWait& wait);
 };
 

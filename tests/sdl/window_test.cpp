@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "runtime/out_file.h"
 #include "runtime/sdl/sdl_app.h"
 #include "runtime/sdl/window.h"
 #include "support/test_game.h"
@@ -128,7 +129,7 @@ class Played {
   void keep(const std::string& label, SDL_Surface* got) {
     if (const char* dir = std::getenv("FOGRIM_WINDOW_SHOTS")) {  // for a look by hand
       IMG_SavePNG(got, (std::string(dir) + "/" + label + ".window.png").c_str());
-      shot_->save_png(std::string(dir) + "/" + label + ".shot.png");
+      shot_->save_png(std::string(dir) + "/" + label + ".shot.png", OutWait{0});
     }
   }
 
