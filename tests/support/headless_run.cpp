@@ -128,17 +128,21 @@ int run_with_stderr(StderrPipe state, const std::vector<std::string>& args) {
   }
   ::close(fds[1]);
   int status = 0;
-  bool ended = child < 0;
-  for (int i = 0; i < 6000 && !ended; ++i) {
-    ended = ::waitpid(child, &status, WNOHANG) == child;
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (!ended) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-  }
+  const bool ended = child >= 0 && reaped_within(child, std::chrono::minutes(1), status);
   if (fds[0] >= 0) ::close(fds[0]);
   return child < 0 || !ended ? -1 : status;
+}
+
+bool reaped_within(pid_t pid, std::chrono::milliseconds limit, int& status) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) return true;
+    if (std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return false;
 }
 
 int run_as_player_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output) {

@@ -2,6 +2,7 @@
 // The fogrim binary run headless from a test, and the pictures it leaves.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ int run_in(const std::string& dir, const std::vector<std::string>& args, const s
 pid_t start_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "",
                const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {},
                const std::vector<int>& pending = {});
+
+// Reaps `pid` once it ends, within `limit`; one that runs on is killed then, and reaped. Whether it
+// ended in time; its waitpid status in `status` either way.
+bool reaped_within(pid_t pid, std::chrono::milliseconds limit, int& status);
 
 // The binary with its stderr a pipe that takes nothing now: its reader gone, or alive but not
 // reading, the pipe full or with one page of room. Its waitpid status, or -1 when it waited on

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/headless_run.h"
+
 namespace fv::testing {
 
 namespace {
@@ -92,15 +94,7 @@ void VirtualDisplay::end() {
   if (pid_ <= 0) return;
   ::kill(pid_, SIGTERM);
   int status = 0;
-  bool gone = false;
-  for (int i = 0; i < 1000 && !gone; ++i) {
-    gone = ::waitpid(pid_, &status, WNOHANG) == pid_;
-    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (!gone) {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, &status, 0);
-  }
+  (void)reaped_within(pid_, std::chrono::seconds(10), status);
   pid_ = -1;
 }
 

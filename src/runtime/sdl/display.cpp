@@ -37,9 +37,10 @@ VideoStart::VideoStart() {
   QuietStderr quiet;
   started_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   shows_ = started_ && shows(SDL_GetCurrentVideoDriver());
-  // A driver the user chose stands; the window says it if it cannot open there.
-  seen_ = shows_ || chosen();
 }
+
+// A driver the user chose stands; the window says it if it cannot open there.
+bool VideoStart::seen() const { return shows_ || chosen(); }
 
 VideoStart::~VideoStart() {
   if (!started_) return;

@@ -24,14 +24,14 @@ class VideoStart {
   VideoStart& operator=(const VideoStart&) = delete;
 
   // A window can be seen: a driver that shows one, or the one SDL_VIDEODRIVER chose.
-  bool seen() const { return seen_; }
+  bool seen() const;
   // `line` in an error box, until the player closes it; only on a display that shows windows.
   // A box that cannot be shown changes nothing. From here a close signal ends the process by its
   // default action: the box's wait cannot be cut short, and a refused game has nothing to save.
   void show_error(std::string_view line) const;
 
  private:
-  bool started_ = false, seen_ = false, shows_ = false;
+  bool started_ = false, shows_ = false;
 };
 
 // While armed, the display going away (its X connection breaks) is a close: the line that says
