@@ -62,8 +62,9 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 // An option's value as it stands in a line: quoted, so an empty or spaced one shows.
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-// The game in its window until it closes; the exit status.
-int play_in_window(fv::Game& game) {
+// The game in its window until it closes; the exit status, which a display lost from here on
+// ends the program with too.
+int play_in_window(fv::sdl::VideoStart& video, fv::Game& game) {
   bool closed = false;
   // While saves1.ini cannot be written the title says why; composed only when that changes.
   std::string title = fv::sdl::kWindowName, title_reason;
@@ -77,14 +78,16 @@ int play_in_window(fv::Game& game) {
     return title;
   };
   const int status = fv::sdl::run_window(
-      game.rt,
+      video, game.rt,
       [&game, &closed] {
         closed = true;
         return fv::last_word(game, fv::save_on_close(game));
       },
       window_title);
   // A game that ended itself (the title's Back key) made no close save; its last word stands.
-  return status != 0 || closed || fv::last_word(game, fv::CloseSave::none) ? status : 1;
+  const int end = status != 0 || closed || fv::last_word(game, fv::CloseSave::none) ? status : 1;
+  video.ends_with(end);
+  return end;
 }
 
 }  // namespace
@@ -139,7 +142,8 @@ int main(int argc, char** argv) {
   }
   // Without a display a window would run unseen; say so before anything is read or written. The
   // display is started once, here, for the whole session: one that ends as its last client
-  // leaves stays up for the window, and a refusal below shows on it.
+  // leaves stays up for the window, and a refusal below shows on it. Its loss from here on ends
+  // the program with status 1 until the game plays.
   std::optional<fv::sdl::VideoStart> video;
   if (!headless && !video.emplace().seen()) {
     fv::tell(fv::sdl::kNoDisplayLine);
@@ -168,7 +172,7 @@ int main(int argc, char** argv) {
     {
       fv::Game game(opts);
       fv::boot(game);
-      if (!game.rt.ended()) return play_in_window(game);
+      if (!game.rt.ended()) return play_in_window(*video, game);
       if (!game.rt.notices().said().empty()) refused = game.rt.notices().said().back();
     }
     // Nothing is held while the box waits for the player, who may mend the save and launch again.
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
     // Any file that reads to its end within the bound, a pipe too.
     std::string text, err;
     // Any close signal since the start ends a wait for the script's writer.
-    if (const int why = fv::read_file(script_path, text, fv::Reading::streams_too, 0)) {
+    if (const int why = fv::read_file(script_path, text, fv::Reading::streams_too, fv::kSinceTheStart)) {
       fv::tell("cannot read " + script_path + ": " + std::strerror(why));
       return 1;
     }

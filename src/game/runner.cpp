@@ -188,8 +188,8 @@ bool Runner::after_frame(std::span<const ScriptEvent* const> now, bool& quit) {
   for (const ScriptEvent* ep : now) {
     const ScriptEvent& e = *ep;
     // In play the game has not begun to close: any close signal so far ends a wait.
-    if (e.verb == "shot") ok = write_shot(e.args[0], OutWait{0}) && ok;
-    else if (e.verb == "dump") ok = write_dump(e.args[0], OutWait{0}) && ok;
+    if (e.verb == "shot") ok = write_shot(e.args[0], OutWait::before_the_close()) && ok;
+    else if (e.verb == "dump") ok = write_dump(e.args[0], OutWait::before_the_close()) && ok;
     else if (e.verb == "quit") quit = true;
   }
   return ok;
@@ -253,7 +253,7 @@ bool Runner::play(int frames, const std::vector<ScriptEvent>& script) {
 
 bool Runner::write_last(const std::string& shot, const std::string& dump) {
   // Once stopped the game is closing: whoever closes it waits a while for these, not for good.
-  const OutWait wait = stopped_ ? OutWait{stop_signals_, stop_time_ + kLastOutputsWait} : OutWait{0};
+  const OutWait wait = stopped_ ? OutWait{stop_signals_, stop_time_ + kLastOutputsWait} : OutWait::before_the_close();
   bool ok = true;
   if (!shot.empty()) ok = write_shot(shot, wait) && ok;
   if (!dump.empty()) ok = write_dump(dump, wait) && ok;

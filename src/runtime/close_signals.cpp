@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,9 +50,19 @@ void catch_close_signals() {
   pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-void end_on_close_signals() {
+namespace {
+std::atomic<int> exit_status{1};
+static_assert(std::atomic<int>::is_always_lock_free);
+void exit_on_signal(int) { _exit(exit_status.load(std::memory_order_relaxed)); }
+}  // namespace
+
+void exit_on_close_signals(int status) {
+  exit_status = status;
+  struct sigaction sa {};
+  sa.sa_handler = exit_on_signal;
+  sigemptyset(&sa.sa_mask);
   for (int sig : kCloseSignals)
-    if (caught_mask.load(std::memory_order_relaxed) & (1u << sig)) std::signal(sig, SIG_DFL);
+    if (caught_mask.load(std::memory_order_relaxed) & (1u << sig)) sigaction(sig, &sa, nullptr);
 }
 
 bool close_signal_raised() { return close_signals_seen() != 0; }

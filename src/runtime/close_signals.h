@@ -12,14 +12,15 @@ namespace fv {
 // ignored: whoever started the game asked for that. One that was only blocked is let in, as a
 // game that cannot be closed is no use to anyone; one that was already waiting then comes.
 void catch_close_signals();
-// The close signals caught so far end the process by their default action again: for a wait
-// that no signal can cut short (a message box), when there is nothing left to save.
-void end_on_close_signals();
+// The close signals caught so far end the process at once with `status`: for a wait that no
+// signal can cut short (a message box), when there is nothing left to save.
+void exit_on_close_signals(int status);
 bool close_signal_raised();
 // How many close signals have come so far: a wait given one count that sees another knows that
-// one came since. Before the game closes, its waits are given 0: any signal since the start ends
-// them.
+// one came since. Before the game closes, its waits are given kSinceTheStart: any signal since
+// the start ends them.
 unsigned close_signals_seen();
+inline constexpr unsigned kSinceTheStart = 0;
 // A moment on the steady clock by which a wait ends; kNoDeadline for none.
 using Deadline = std::chrono::steady_clock::time_point;
 inline constexpr Deadline kNoDeadline = Deadline::max();

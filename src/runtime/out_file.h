@@ -8,11 +8,13 @@
 
 namespace fv {
 
-// What ends a write's wait for its reader: a close signal past the count `seen` (0: any since
-// the start, runtime/close_signals), or `until`. The count is always given: one taken where the
-// wait is made would miss a signal that came before.
+// What ends a write's wait for its reader: a close signal past the count `seen`
+// (runtime/close_signals), or `until`. The count is always given: one taken where the wait is
+// made would miss a signal that came before.
 struct OutWait {
   explicit OutWait(unsigned seen, Deadline until = kNoDeadline) : seen(seen), until(until) {}
+  // Before the game closes: any close signal since the start ends it.
+  static OutWait before_the_close() { return OutWait{kSinceTheStart}; }
   unsigned seen;
   Deadline until;
 };

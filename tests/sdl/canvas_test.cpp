@@ -232,7 +232,7 @@ TEST_F(Offscreen, WritesA360x640Png) {
   render();
   testing::TempDir dir;
   std::string path = dir.file("shot.png");
-  ASSERT_TRUE(canvas->save_png(path, OutWait{0}));
+  ASSERT_TRUE(canvas->save_png(path, OutWait::before_the_close()));
   SDL_Surface* s = IMG_Load(path.c_str());
   ASSERT_NE(s, nullptr);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -247,7 +247,7 @@ TEST_F(Offscreen, WritesA360x640Png) {
   EXPECT_EQ(px(5, 5), (Colour{250, 250, 0}));
   EXPECT_EQ(px(200, 300), kBg);
   SDL_FreeSurface(rgba);
-  EXPECT_FALSE(canvas->save_png(dir.file("no/such/folder/shot.png"), OutWait{0}));
+  EXPECT_FALSE(canvas->save_png(dir.file("no/such/folder/shot.png"), OutWait::before_the_close()));
 }
 
 TEST(Headless, ScreenshotWithoutADisplay) {

@@ -3,14 +3,20 @@
 // signal does.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
+#include "runtime/runtime.h"
+#include "runtime/sdl/display.h"
+#include "runtime/sdl/window.h"
 #include "state/save_file.h"
 #include "support/background_game.h"
 #include "support/headless_run.h"
@@ -25,7 +31,7 @@ using testing::Background;
 using testing::file_text;
 using testing::VirtualDisplay;
 
-constexpr const char* kGone = "fogrim: the display went away; the game is closed\n";
+constexpr const char* kGone = "fogrim: the connection to the display is lost; the game is closed\n";
 
 void expect_exit(int status, int code, const std::string& said) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -93,6 +99,72 @@ TEST(Display, ADisplayThatGoesAwayClosesTheGame) {
     } else {
       EXPECT_EQ(file_text(save), before);
     }
+  }
+}
+
+// Whatever the program is doing on the connection when the display goes away (opening its
+// window, tearing video down after the session's end), the loss ends it with the game's own line
+// and the status the session has reached: never Xlib's line and exit, never a crash. Each case
+// runs in a child that starts video, waits while the server is ended, then goes on.
+TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
+  if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
+  struct Case {
+    const char* name;
+    std::function<void(sdl::VideoStart&)> before;  // while the server still runs
+    std::function<void(sdl::VideoStart&)> after;   // on the broken connection, then the teardown
+    int status;
+  };
+  const auto window_opens = [](sdl::VideoStart& video) {
+    Runtime rt;
+    (void)sdl::Window::open(video, rt);
+  };
+  const Case cases[] = {
+      {"while the window opens", {}, window_opens, 1},
+      {"while the software renderer's window opens", [](sdl::VideoStart&) { ::setenv("SDL_RENDER_DRIVER", "software", 1); },
+       window_opens, 1},
+      {"in the teardown of a refused start", {}, {}, 1},
+      {"in the teardown after a close that kept the play", [](sdl::VideoStart& v) { v.ends_with(0); }, {}, 0},
+      {"in the teardown after a close that failed", [](sdl::VideoStart& v) { v.ends_with(1); }, {}, 1},
+      {"in play, a close that keeps the play", [](sdl::VideoStart& v) { v.closes_with([] { return true; }); },
+       window_opens, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up());
+    testing::PlayOn on(x);
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const std::string out = dir.file("out.txt");
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || ::dup2(fd, 2) < 0) ::_exit(120);
+      {
+        sdl::VideoStart video;
+        if (!video.seen()) ::_exit(121);
+        if (c.before) c.before(video);
+        char b = 0;
+        if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &b, 1) != 1) ::_exit(122);
+        if (c.after) c.after(video);
+      }
+      ::_exit(123);  // the loss was never met
+    }
+    char b = 0;
+    const bool started = ::read(ready[0], &b, 1) == 1;
+    x.end();
+    (void)!::write(go[1], "g", 1);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+    int status = 0;
+    const bool ended = testing::reaped_within(child, std::chrono::seconds(30), status);
+    const std::string said = file_text(out);
+    ASSERT_TRUE(started && ended) << said;
+    expect_exit(status, c.status, said);
+    EXPECT_EQ(said, kGone);
   }
 }
 

@@ -118,5 +118,56 @@ TEST(SaysInTheWindow, ASaveThatFailsIsInTheTitleUntilSavingWorksAgain) {
   EXPECT_NE(said.find("fogrim: saving works again\n"), std::string::npos) << said;
 }
 
+// While a refusal's box waits the game holds nothing and ends with the box: a close signal takes
+// the box with it, and so does the display's loss, each with status 1 and the game's own lines;
+// the folder is let go before the box, so the player may mend the save and play meanwhile.
+TEST(SaysInTheWindow, ARefusalsBoxEndsWithTheGame) {
+  if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
+  const std::string refusal = "fogrim: cannot read the save save/saves1.ini: Is a directory\n";
+  struct Case {
+    const char* name;
+    std::function<void(VirtualDisplay&, const testing::TempDir&, Background&, const std::string&)> act;  // on the box
+    std::string after;  // said after the refusal
+  };
+  const Case cases[] = {
+      {"SIGTERM", [](VirtualDisplay&, const testing::TempDir&, Background& game, const std::string&) { game.signal(SIGTERM); }, ""},
+      {"SIGHUP", [](VirtualDisplay&, const testing::TempDir&, Background& game, const std::string&) { game.signal(SIGHUP); }, ""},
+      {"the display's loss", [](VirtualDisplay& x, const testing::TempDir&, Background&, const std::string&) { x.end(); },
+       "fogrim: the connection to the display is lost; the game is closed\n"},
+      {"the save mended and played headless meanwhile, then Return",
+       [](VirtualDisplay& x, const testing::TempDir& dir, Background& game, const std::string& box) {
+         fs::remove(dir.file("save/saves1.ini"));
+         EXPECT_EQ(testing::run_in(dir.path(), {"--headless", "--frames", "30", "--save-dir", "save"}, "headless.txt"), 0)
+             << file_text(dir.file("headless.txt"));
+         // Again until it is taken: the box may be up before it takes keys.
+         for (int i = 0; i < 20 && !game.exited(); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(500)))
+           x.run("xdotool windowfocus " + box + " key Return");
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    fs::create_directories(dir.file("save/saves1.ini"));
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up());
+    testing::PlayOn on(x);
+    Background game(dir.path(), {"--save-dir", "save"});
+    const std::string box = testing::game_window(x, game);
+    const bool boxed = !box.empty() && !game.exited();
+    if (boxed) c.act(x, dir, game, box);
+    const int status = game.status();
+    // The box is gone with the game, within a few seconds.
+    bool gone = !x.running();
+    for (int i = 0; i < 100 && !gone; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+      gone = x.run("xwininfo -root -tree").find("\"Fogrim Vale\"") == std::string::npos;
+    const std::string said = file_text(dir.file("out.txt"));
+    ASSERT_TRUE(boxed) << said;
+    expect_exit(status, 1, said);
+    EXPECT_TRUE(gone) << "the box stayed";
+    EXPECT_EQ(said, refusal + c.after);
+  }
+}
+
 }  // namespace
 }  // namespace fv

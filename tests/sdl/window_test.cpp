@@ -73,7 +73,7 @@ constexpr Region kWhole{"whole screen", 0, 0, kW, kH};
 class Played {
  public:
   bool open() {
-    window_ = sdl::Window::open(game_.rt());
+    window_ = sdl::Window::open(video_, game_.rt());
     shot_ = sdl::OffscreenCanvas::create(game_.rt());
     if (window_) std::fprintf(stderr, "renderer: %s\n", window_->renderer_name());
     return window_ && shot_;
@@ -129,7 +129,7 @@ class Played {
   void keep(const std::string& label, SDL_Surface* got) {
     if (const char* dir = std::getenv("FOGRIM_WINDOW_SHOTS")) {  // for a look by hand
       IMG_SavePNG(got, (std::string(dir) + "/" + label + ".window.png").c_str());
-      shot_->save_png(std::string(dir) + "/" + label + ".shot.png", OutWait{0});
+      shot_->save_png(std::string(dir) + "/" + label + ".shot.png", OutWait::before_the_close());
     }
   }
 
@@ -161,6 +161,7 @@ class Played {
   }
 
  private:
+  sdl::VideoStart video_;
   testing::TestGame game_;
   Input ignored_;  // the game's input comes from the test, not from the window
   std::unique_ptr<sdl::Window> window_;
@@ -197,7 +198,8 @@ TEST(Window, ShowsWhatTheScreenshotShowsOnScreensFullOfText) { in_child(screens_
 int flat_frame_check() {
   Runtime rt;
   art::install(rt);
-  auto window = sdl::Window::open(rt);
+  sdl::VideoStart video;
+  auto window = sdl::Window::open(video, rt);
   if (!window) return kNoWindow;
   auto off = sdl::OffscreenCanvas::create(rt);
   if (!off) return 1;
@@ -394,10 +396,11 @@ TEST(WindowLoop, ClosesOnTheCloseButtonAndOnSignalsWithStatusZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     in_child([&c] {
+      sdl::VideoStart video;
       Runtime rt;
       probe_screen(rt, c.act);
       int closes = 0, frames_at_close = -1;
-      const int status = sdl::run_window(rt, [&] {
+      const int status = sdl::run_window(video, rt, [&] {
         ++closes;
         frames_at_close = static_cast<int>(rt.frame_count());
         return c.kept;
@@ -414,7 +417,8 @@ TEST(WindowLoop, ClosesOnTheCloseButtonAndOnSignalsWithStatusZero) {
 int hidden_check() {
   Runtime rt;
   probe_screen(rt, [] {});
-  auto window = sdl::Window::open(rt);
+  sdl::VideoStart video;
+  auto window = sdl::Window::open(video, rt);
   if (!window) return kNoWindow;
   sdl::WindowLoop loop(rt, *window, nullptr, {});
   for (int i = 0; i < 1000 && rt.frame_count() < 3; ++i) loop.turn();

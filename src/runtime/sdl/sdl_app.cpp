@@ -16,26 +16,37 @@ void catch_close_signals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-int run_window(Runtime& rt, const std::function<bool()>& on_close,
+int run_window(VideoStart& video, Runtime& rt, const std::function<bool()>& on_close,
                const std::function<const std::string&()>& title) {
   catch_close_signals();
-  // Once, whichever close comes first.
+  if (!video.seen()) {
+    tell(kNoDisplayLine);
+    return 1;
+  }
+  auto window = Window::open(video, rt);
+  if (!window) {
+    tell(std::string("cannot open a window (") + SDL_GetError() + "); try --headless");
+    return 1;
+  }
+  // Once, whichever close comes first: the window's, a signal's or the display's loss.
   bool closed = false, kept = true;
   const auto close = [&] {
     if (!closed) closed = true, kept = !on_close || on_close();
     return kept;
   };
-  // Outlives the window: its teardown talks to the display too.
-  DisplayLoss loss(close);
-  auto window = Window::open(rt);
-  if (!window) {
-    const std::string why = SDL_GetError();
-    tell(why == kNoDisplayLine ? why : "cannot open a window (" + why + "); try --headless");
-    return 1;
-  }
-  loss.arm();
+  // The loss is a close while the game plays, and keeps its status after: a teardown that finds
+  // the display gone ends as the close did.
+  struct Playing {
+    VideoStart& video;
+    const bool& kept;
+    ~Playing() {
+      video.closes_with({});
+      video.ends_with(kept ? 0 : 1);
+    }
+  } playing{video, kept};
   AudioOut audio;
   if (!audio.open()) tell("no sound device; the game plays silent");
+  video.closes_with(close);
   WindowLoop loop(rt, *window, &audio, close, title);
   while (loop.turn()) {
   }

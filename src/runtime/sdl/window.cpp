@@ -1,30 +1,14 @@
 #include "runtime/sdl/window.h"
 
-#include <clocale>
 #include <string>
 
 #include "runtime/close_signals.h"
 #include "runtime/sdl/audio_out.h"
 #include "runtime/sdl/display.h"
-#include "runtime/sdl/quiet_stderr.h"
 #include "runtime/sdl/sdl_app.h"
 
 namespace fv::sdl {
 
-namespace {
-
-// SDL's X11 driver converts a title through the C library's locale, and the game's stays "C":
-// there a title beyond ASCII reaches the window's name mangled, and its UTF-8 name not at all.
-// The character type is UTF-8 for the call only; nothing else of the locale changes.
-void set_title(SDL_Window* window, const char* title) {
-  const char* now = std::setlocale(LC_CTYPE, nullptr);
-  const std::string was = now ? now : "C";
-  const bool switched = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-  SDL_SetWindowTitle(window, title);
-  if (switched) std::setlocale(LC_CTYPE, was.c_str());
-}
-
-}  // namespace
 
 int game_key(SDL_Keycode key) {
   switch (key) {
@@ -79,19 +63,9 @@ bool EventTranslator::handle(const SDL_Event& e, Input& input) {
   }
 }
 
-std::unique_ptr<Window> Window::open(const Runtime& rt) {
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  {
-    QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
-  }
+std::unique_ptr<Window> Window::open(const VideoStart& video, const Runtime& rt) {
+  if (!video.seen()) return nullptr;  // it would play unseen
   std::unique_ptr<Window> w(new Window());
-  // A start that found no display fell back to a driver where the window plays unseen.
-  if (!driver_seen()) {
-    w.reset();  // lets go of the start, then says why
-    SDL_SetError("%s", kNoDisplayLine);
-    return nullptr;
-  }
   w->window_ = SDL_CreateWindow(kWindowName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE);
   if (!w->window_) return nullptr;
@@ -117,9 +91,6 @@ Window::~Window() {
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  // The last user lets SDL free what it set up beside the subsystems (its D-Bus link).
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool Window::pump(Input& input) {
@@ -226,7 +197,7 @@ bool WindowLoop::turn() {
   if (title_)
     if (const std::string& want = title_(); want != shown_title_) {
       shown_title_ = want;
-      set_title(window_.sdl_window(), want.c_str());
+      SDL_SetWindowTitle(window_.sdl_window(), want.c_str());
     }
   return true;
 }

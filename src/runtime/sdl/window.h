@@ -31,8 +31,9 @@ class EventTranslator {
 
 class Window {
  public:
-  // Null when no display can be opened.
-  static std::unique_ptr<Window> open(const Runtime& rt);
+  // On the display `video` started; null where it shows no window, or, SDL's error saying why,
+  // where none opens.
+  static std::unique_ptr<Window> open(const VideoStart& video, const Runtime& rt);
   ~Window();
 
   // Feeds waiting events to the input; false when the window was closed.
