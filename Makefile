@@ -1,12 +1,13 @@
 # The two front doors: `make run` plays the game, `make test` builds with sanitizers and runs
-# every test. `make bench` runs the benchmarks on an optimised build. `make fuzz` runs every fuzz
-# target for FUZZ_S seconds under clang's libFuzzer (FUZZ_JOBS processes at a time).
+# every test. `make test-release` runs the same suite on the optimised build a player runs.
+# `make bench` runs the benchmarks on an optimised build. `make fuzz` runs every fuzz target for
+# FUZZ_S seconds under clang's libFuzzer (FUZZ_JOBS processes at a time).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 FUZZ_S ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: run test bench fuzz deps release asan clean
+.PHONY: run test test-release bench fuzz deps release asan clean
 
 deps:
 	@bash scripts/deps.sh
@@ -22,11 +23,17 @@ asan: deps
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DFOGRIM_SANITIZE=ON >/dev/null
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
-# Without a display the window test runs under a virtual X server. It is looked for only after
+# Without a display the window tests run under a virtual X server. It is looked for only after
 # deps.sh has run, so the first `make test` on a new machine finds the one it installed.
+CTEST = xvfb=$$([ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a"); \
+  $$xvfb ctest --output-on-failure -j $(JOBS) --timeout 600
+
 test: asan
-	cd $(BUILD)/asan && xvfb=$$([ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a"); \
-	  $$xvfb ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD)/asan && $(CTEST)
+
+test-release: release
+	cmake --build $(BUILD)/release -j $(JOBS)
+	cd $(BUILD)/release && $(CTEST)
 
 bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DFOGRIM_BENCH=ON >/dev/null
