@@ -255,13 +255,14 @@ void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement
   }
   if (!(left < right && top < bottom)) return;  // none of it can show
 
-  auto put = [&](SDL_Texture* t, double px, double py, double pw, double ph, double ox, double oy) {
+  // The turn's centre as SDL takes it, a float.
+  const SDL_FPoint turn{static_cast<float>(cx), static_cast<float>(cy)};
+  auto put = [&](SDL_Texture* t, double px, double py, double pw, double ph, SDL_FPoint centre) {
     if (!t) return;
     SDL_SetTextureBlendMode(t, blend);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, byte_alpha(alpha));
     const SDL_FRect dst = whole_pixels(px, py, pw, ph);
-    const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
     const int flip =
         (at.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -at.angle, &centre,
@@ -275,17 +276,19 @@ void SdlCanvas::copy(const std::string& key, const Picture& pic, const Placement
   if (!on_cpu || whole || w * h <= whole_limit_) {
     if (on_cpu && (w != pic.pixels->w || h != pic.pixels->h))
       largest_stretch_ = std::max(largest_stretch_, w * h);
-    if (multiple) put(pic.texture, x, y, w, h, cx, cy);
+    if (multiple) put(pic.texture, x, y, w, h, turn);
     else if (w <= INT_MAX && h <= INT_MAX)
-      put(resized(key, pic, static_cast<int>(w), static_cast<int>(h)), x, y, w, h, cx, cy);
+      put(resized(key, pic, static_cast<int>(w), static_cast<int>(h)), x, y, w, h, turn);
     return;
   }
   // Only the part the view can show, taken from the mirrored side where the copy is mirrored.
   const Cut part{w, h, at.xscale < 0 ? w - right : left, at.yscale < 0 ? h - bottom : top,
                  static_cast<int>(right - left), static_cast<int>(bottom - top)};
-  // The turn's centre as the whole copy gives it to SDL (a float), moved by whole pixels.
+  // The whole copy's centre moved by whole pixels, in floats (a whole pixel below 2^24 is exact
+  // in one): through a double, GCC 12 at -O2 loses the float rounding of cx once x and y share a
+  // vector, and the cut turned about a point a float step off.
   put(stretched_part(key, pic, part), x + left, y + top, part.w, part.h,
-      static_cast<float>(cx) - left, static_cast<float>(cy) - top);
+      {turn.x - static_cast<float>(left), turn.y - static_cast<float>(top)});
 }
 
 // At a whole multiple of its size every pixel centre falls inside one texel, so any renderer
