@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,29 +105,41 @@ TEST(Display, ADisplayThatGoesAwayClosesTheGame) {
 
 // Whatever the program is doing on the connection when the display goes away (opening its
 // window, tearing video down after the session's end), the loss ends it with the game's own line
-// and the status the session has reached: never Xlib's line and exit, never a crash. Each case
-// runs in a child that starts video, waits while the server is ended, then goes on.
+// and the status the session has reached: never Xlib's line and exit, never a crash. A library
+// that crashes on the broken connection ends it the same way, without a close save; any other
+// crash stays a crash. Each case runs in a child that starts video, waits while the server is
+// ended (or not), then goes on.
 TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
   if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
+  constexpr int kCrashes = -1;
   struct Case {
     const char* name;
     std::function<void(sdl::VideoStart&)> before;  // while the server still runs
-    std::function<void(sdl::VideoStart&)> after;   // on the broken connection, then the teardown
+    std::function<void(sdl::VideoStart&)> after;   // then, before the teardown
     int status;
+    bool server_ends = true;
   };
   const auto window_opens = [](sdl::VideoStart& video) {
     Runtime rt;
     (void)sdl::Window::open(video, rt);
   };
+  // A store to a page that takes none: a fault as a library's, which no sanitizer stops first.
+  const auto crash = [](sdl::VideoStart&) {
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page != MAP_FAILED) *static_cast<volatile int*>(page) = 1;
+  };
+  const auto plays = [](sdl::VideoStart& v) { v.closes_with([] { return true; }); };
   const Case cases[] = {
       {"while the window opens", {}, window_opens, 1},
-      {"while the software renderer's window opens", [](sdl::VideoStart&) { ::setenv("SDL_RENDER_DRIVER", "software", 1); },
-       window_opens, 1},
+      {"while the software renderer's window opens",
+       [](sdl::VideoStart&) { ::setenv("SDL_RENDER_DRIVER", "software", 1); }, window_opens, 1},
       {"in the teardown of a refused start", {}, {}, 1},
       {"in the teardown after a close that kept the play", [](sdl::VideoStart& v) { v.ends_with(0); }, {}, 0},
       {"in the teardown after a close that failed", [](sdl::VideoStart& v) { v.ends_with(1); }, {}, 1},
-      {"in play, a close that keeps the play", [](sdl::VideoStart& v) { v.closes_with([] { return true; }); },
-       window_opens, 0},
+      {"in play, a close that keeps the play", plays, window_opens, 0},
+      {"a library's crash on it before the game plays", {}, crash, 1},
+      {"a library's crash on it in play, with no close save", plays, crash, 1},
+      {"a crash on a sound connection", {}, crash, kCrashes, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,15 +169,21 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
     }
     char b = 0;
     const bool started = ::read(ready[0], &b, 1) == 1;
-    x.end();
+    if (c.server_ends) x.end();
     (void)!::write(go[1], "g", 1);
     for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
     int status = 0;
     const bool ended = testing::reaped_within(child, std::chrono::seconds(30), status);
     const std::string said = file_text(out);
     ASSERT_TRUE(started && ended) << said;
-    expect_exit(status, c.status, said);
-    EXPECT_EQ(said, kGone);
+    if (c.status == kCrashes) {
+      // By the signal, or by the sanitizer's report of it.
+      EXPECT_TRUE(WIFSIGNALED(status) || said.find("SEGV") != std::string::npos) << status << " " << said;
+      EXPECT_EQ(said.find(kGone), std::string::npos) << said;
+    } else {
+      expect_exit(status, c.status, said);
+      EXPECT_EQ(said, kGone);
+    }
   }
 }
 
