@@ -129,6 +129,12 @@ void watch_for_crashes(const std::set<int>& before) {
   for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &sa, &crash_before[sig]);
 }
 
+// Once the connection is closed its descriptors may be reused: a crash is only a crash again.
+void stop_watching() {
+  if (x_socket_count.exchange(0) == 0) return;
+  for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &crash_before[sig], nullptr);
+}
+
 // Xlib as SDL will load it, loaded first so its handler is in place before SDL's first request.
 // The game borrows it, with no link of its own: a machine without Xlib has no X11 driver either.
 void arm_xlib() {
@@ -154,9 +160,10 @@ void box_child() {
 
 VideoStart::VideoStart() {
   // SDL's X11 driver converts the window's title through the C library's character type, which
-  // is "C" in a program that never set it: there a title beyond ASCII fails to convert and the
-  // window's name stays as it was. Set once here, before SDL starts a thread; nothing else the
-  // game reads depends on it (numbers and messages have their own categories).
+  // is "C" in a program that never set it: there a title beyond ASCII fails to convert, so the
+  // UTF-8 name a desktop shows keeps the old title (and the old-style name gets the bytes as
+  // Latin-1). Set once here, before SDL starts a thread; nothing else the game reads depends on
+  // it (numbers and messages have their own categories).
   std::setlocale(LC_CTYPE, "C.UTF-8");
   // Touches stay touches; the pointer is fed from them, not from SDL's mouse copy.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -181,6 +188,7 @@ VideoStart::~VideoStart() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   // The last user lets SDL free what it set up beside the subsystems (its D-Bus link).
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  stop_watching();
 }
 
 void VideoStart::ends_with(int status) { loss.status = status; }
