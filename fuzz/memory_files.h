@@ -30,6 +30,11 @@ class MemoryFiles : public FileSystem {
     return true;
   }
   bool exists(const std::string& path) const override { return files.count(path) != 0; }
+  bool stands(const std::string& path) const override { return exists(path); }
+  long long regular_size(const std::string& path) const override {
+    auto it = files.find(path);
+    return it == files.end() ? -1 : static_cast<long long>(it->second.size());
+  }
 };
 
 }  // namespace fv::fuzz

@@ -87,41 +87,61 @@ FileSystem::~FileSystem() {
 }
 
 void FileSystem::place(FilePlace place) {
-  // A folder that cannot be held is no folder: with -1 every later call at the place fails and
-  // says so, where falling back to the path would write where no lock is held.
-  place.dir = place.dir >= 0 ? ::fcntl(place.dir, F_DUPFD_CLOEXEC, 0) : -1;
-  for (FilePlace& p : places_)
+  // A folder that cannot be held is no folder: every later call at the place fails and says
+  // why, where falling back to the path would write where no lock is held.
+  const int held = place.dir >= 0 ? ::fcntl(place.dir, F_DUPFD_CLOEXEC, 0) : -1;
+  const int why = held >= 0 ? 0 : place.dir < 0 ? EBADF : errno;
+  place.dir = held;
+  for (Placed& p : places_)
     if (p.path == place.path && p.name.empty() == place.name.empty()) {
       if (p.dir >= 0) ::close(p.dir);
-      p = std::move(place);
+      p = Placed{std::move(place), why};
       return;
     }
-  places_.push_back(std::move(place));
+  places_.push_back(Placed{std::move(place), why});
+}
+
+int FileSystem::unheld(const FilePlace*& place) const {
+  for (const Placed& p : places_)
+    if (p.unheld != 0) {
+      place = &p;
+      return p.unheld;
+    }
+  return 0;
+}
+
+bool FileSystem::unreachable(const Spot& at) const {
+  if (at.unheld != 0) read_errno_ = at.unheld;
+  return at.unheld != 0;
 }
 
 void FileSystem::spot(const std::string& path, Spot& out) const {
   // A file's own place first; then a file directly in a placed folder (the kept copies).
-  for (const FilePlace& p : places_)
+  for (const Placed& p : places_)
     if (!p.name.empty() && p.path == path) {
-      out.dir = p.dir, out.placed = true;
+      out.dir = p.dir, out.placed = true, out.unheld = p.unheld;
       out.name.assign(p.name);
       return;
     }
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && slash + 1 < path.size())
-    for (const FilePlace& p : places_)
+    for (const Placed& p : places_)
       if (p.name.empty() && std::string_view(path).substr(0, slash) == p.path) {
-        out.dir = p.dir, out.placed = true;
+        out.dir = p.dir, out.placed = true, out.unheld = p.unheld;
         out.name.assign(path, slash + 1);
         return;
       }
-  out.dir = AT_FDCWD, out.placed = false;
+  out.dir = AT_FDCWD, out.placed = false, out.unheld = 0;
   out.name.assign(path);
 }
 
 bool FileSystem::read_into(const std::string& path, std::string& out) const {
   thread_local Spot at;
   spot(path, at);
+  if (unreachable(at)) {
+    out.clear();
+    return false;
+  }
   // A placed name is the end of the links as they stood at the start: a link made there since
   // is not followed out of the held folder.
   read_errno_ = read_at(at.dir, at.name, out, Reading::files_only, at.placed ? O_NOFOLLOW : 0, 0);
@@ -141,14 +161,15 @@ bool FileSystem::exists(const std::string& path) const {
   thread_local Spot at;
   spot(path, at);
   struct stat st{};
-  return look_at(at.dir, at.name, at.placed, st) && S_ISREG(st.st_mode);
+  return !unreachable(at) && look_at(at.dir, at.name, at.placed, st) && S_ISREG(st.st_mode);
 }
 
 bool FileSystem::stands(const std::string& path) const {
-  // `exists` first: a file system held in memory (a fuzz target's) answers for its own files.
-  if (exists(path)) return true;
   thread_local Spot at;
   spot(path, at);
+  // A folder not held shows nothing, which is no sign that nothing is there: a save unseen is
+  // never taken for none and played over.
+  if (unreachable(at)) return true;
   struct stat st{};
   return ::fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
@@ -157,7 +178,9 @@ long long FileSystem::regular_size(const std::string& path) const {
   thread_local Spot at;
   spot(path, at);
   struct stat st{};
-  return look_at(at.dir, at.name, at.placed, st) && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
+  return !unreachable(at) && look_at(at.dir, at.name, at.placed, st) && S_ISREG(st.st_mode)
+             ? static_cast<long long>(st.st_size)
+             : -1;
 }
 
 long FileSystem::write_some(int fd, const char* data, unsigned long n) { return ::write(fd, data, n); }
@@ -290,6 +313,7 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view bytes, F
   thread_local Spot at;
   thread_local std::string tmp, dir;
   spot(path, at);
+  if (at.unheld != 0) return fail(at.unheld);
   // A placed file is its link's end already; elsewhere the links are followed now.
   if (!at.placed)
     if (int err = follow_links(path, at.name)) return fail(err);
@@ -336,6 +360,7 @@ bool FileSystem::write_in_place(const std::string& path, std::string_view bytes)
   error_.clear();
   thread_local Spot at;
   spot(path, at);
+  if (at.unheld != 0) return fail(at.unheld);
   // No O_TRUNC: ext4 starts writing back a file truncated to nothing, as it does one renamed
   // over. Non-blocking, so a pipe in the file's place cannot hang the game; it is refused below
   // (the flag means nothing to a regular file). The open follows links where the file has no

@@ -83,8 +83,12 @@ class FileSystem {
   // From now on every read, write, rename and look at `place.path` (or, for a folder's place,
   // at any file directly in it) goes through the held folder, never through the path. The folder
   // is held by a duplicate of `place.dir`, closed with this or when the place is replaced; the
-  // caller's descriptor may be closed at once.
+  // caller's descriptor may be closed at once. A folder whose descriptor cannot be duplicated
+  // (the descriptor table full) is not held: every call at its place fails with that reason.
   void place(FilePlace place);
+  // The first place whose folder is not held, in `place`, and why (EMFILE: the descriptor table
+  // was full); 0 while every folder placed is held.
+  int unheld(const FilePlace*& place) const;
   // The whole file, or nothing when it cannot be read.
   std::optional<std::string> read(const std::string& path) const;
   // The whole file into `out`, whose room is reused; false (and `out` empty) when it cannot be
@@ -98,16 +102,19 @@ class FileSystem {
   // its write-back. A write cut short leaves a short or mixed file, so use it only for a file that
   // its own writer reads back and checks and nobody else reads. Refuses what is no regular file.
   virtual bool write_in_place(const std::string& path, std::string_view bytes);
+  // The looks. At a place whose folder is not held each one fails, its reason kept as a failed
+  // read's: no file there can be read, and `stands` cannot say that nothing stands there.
   // A regular file stands there. A placed name is not followed, as read_into follows none.
   virtual bool exists(const std::string& path) const;
   // Anything stands there, whatever it is (a link too, not followed).
-  bool stands(const std::string& path) const;
+  virtual bool stands(const std::string& path) const;
   // The size of the regular file that read_into would read there; -1 when there is none.
-  long long regular_size(const std::string& path) const;
+  virtual long long regular_size(const std::string& path) const;
   // Why the last write failed ("No space left on device"); empty after one that worked. A write
   // overridden without reaching these leaves it as it was.
   const std::string& last_error() const { return error_; }
-  // Why the last read_into failed ("File too large"); empty after one that worked.
+  // Why the last read_into, or a look at a place whose folder is not held, failed ("File too
+  // large"); empty after a read that worked.
   std::string last_read_error() const;
   // Its error number (EFBIG past the bound); 0 after one that worked.
   int last_read_errno() const { return read_errno_; }
@@ -124,8 +131,11 @@ class FileSystem {
     int dir;
     std::string name;
     bool placed;
+    int unheld;  // why its place's folder is not held; 0 when it is, or has no place
   };
   void spot(const std::string& path, Spot& out) const;
+  // Whether nothing can be reached there, its folder not held; the reason is kept as a read's.
+  bool unreachable(const Spot& at) const;
   bool write_all(int fd, std::string_view bytes);
   // Flushes the folder `dir` after a rename in it; false (with the reason noted) when that fails.
   bool synced_folder(int dir);
@@ -134,7 +144,10 @@ class FileSystem {
   bool fail(const char* why);
   std::string error_;
   mutable int read_errno_ = 0;
-  std::vector<FilePlace> places_;
+  struct Placed : FilePlace {
+    int unheld = 0;  // the errno of the duplicate that failed
+  };
+  std::vector<Placed> places_;
 };
 
 // A whole file loaded into memory (the autosave's copy of the temporary save).

@@ -1,6 +1,7 @@
 #include "state/start_up.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "display/plain_text.h"
 #include "runtime/approx.h"
@@ -77,6 +78,19 @@ KeptCopy copy_of(const FileSystem& files, const std::string& path, const std::st
     }
   }
   return unused;
+}
+
+// Every file of the game is reached through a folder held at the start: where one could not be
+// held there (the descriptor table full), nothing could be read or saved. False, with the line
+// said, then.
+bool folders_held(Runtime& rt) {
+  const FilePlace* place = nullptr;
+  const int why = rt.files().unheld(place);
+  if (why == 0) return true;
+  const std::string folder = place->name.empty() ? place->path : "the folder of " + place->path;
+  // Said as the folder's check says a folder it cannot hold.
+  rt.notices().say("cannot hold " + folder + ": " + std::strerror(why));
+  return false;
 }
 
 // Reads the save into `ini`; an absent one is a new game. False, with the line said, when the
@@ -337,7 +351,7 @@ void start_up(RecordHost& game) {
   set_list_a(g);
 
   IniFile ini(rt.files());
-  if (!read_save_file(game, ini)) {
+  if (!folders_held(rt) || !read_save_file(game, ini)) {
     rt.end_game();  // before the first frame, so nothing is saved over the file
     return;
   }

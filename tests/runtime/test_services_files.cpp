@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -550,6 +551,67 @@ TEST(Files, APlaceHoldsItsFolderByADescriptorOfItsOwn) {
   EXPECT_FALSE(fs.write_atomic(dir.file("lost.ini"), "x"));
   EXPECT_EQ(fs.last_error(), std::strerror(EBADF));
   EXPECT_FALSE(std::filesystem::exists(dir.file("lost.ini")));
+}
+
+// Places `p` while the descriptor table is full: no descriptor below the limit is free.
+void place_with_a_full_table(FileSystem& fs, FilePlace p) {
+  rlimit was{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+  const int lowest_free = ::fcntl(p.dir, F_DUPFD_CLOEXEC, 0);
+  ASSERT_GE(lowest_free, 0);
+  ::close(lowest_free);
+  rlimit full = was;
+  full.rlim_cur = static_cast<rlim_t>(lowest_free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &full), 0);
+  fs.place(std::move(p));
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &was), 0);
+}
+
+// A place whose folder could not be held (its descriptor not duplicated) fails every call there
+// and says why, never by the path: a look there tells of a failure, not that nothing stands.
+TEST(Files, APlaceWhoseFolderCouldNotBeHeldFailsEveryCallThereAndSaysWhy) {
+  for (bool full_table : {false, true})
+    for (bool folder : {false, true}) {
+      SCOPED_TRACE(std::string(full_table ? "a full descriptor table, " : "no such descriptor, ") +
+                   (folder ? "a folder's place" : "a file's place"));
+      TempDir root;
+      const std::string at = root.file("s"), path = at + "/saves1.ini", elsewhere = root.file("elsewhere.ini");
+      std::filesystem::create_directory(at);
+      write_raw(path, "old");
+      write_raw(elsewhere, "elsewhere");
+      FileSystem fs;
+      const int fd = full_table ? ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : 1 << 20;
+      ASSERT_GE(fd, 0);
+      const FilePlace place = folder ? FilePlace{at, fd, ""} : FilePlace{path, fd, "saves1.ini"};
+      if (full_table) {
+        place_with_a_full_table(fs, place);
+        ::close(fd);
+      } else {
+        fs.place(place);
+      }
+      const int err = full_table ? EMFILE : EBADF;
+      std::string out;
+      // The reason a read or a look kept; a read that works elsewhere clears it for the next.
+      auto why = [&] {
+        const int kept = fs.last_read_errno();
+        EXPECT_TRUE(fs.read_into(elsewhere, out));
+        return kept;
+      };
+      EXPECT_FALSE(fs.read_into(path, out));
+      EXPECT_EQ(why(), err);
+      EXPECT_TRUE(fs.stands(path));  // unseen, not absent
+      EXPECT_EQ(why(), err);
+      EXPECT_FALSE(fs.exists(path));
+      EXPECT_EQ(why(), err);
+      EXPECT_EQ(fs.regular_size(path), -1);
+      EXPECT_EQ(why(), err);
+      EXPECT_FALSE(fs.write_atomic(path, "new"));
+      EXPECT_EQ(fs.last_error(), std::strerror(err));
+      EXPECT_FALSE(fs.write_in_place(path, "new"));
+      EXPECT_EQ(fs.last_error(), std::strerror(err));
+      EXPECT_EQ(files_in(at), std::vector<std::string>{"saves1.ini"});
+      EXPECT_EQ(testing::file_text(path), "old");
+    }
 }
 
 // A target whose name leaves the mark no room within NAME_MAX gets a sibling cut to fit, and the
