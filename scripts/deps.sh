@@ -10,8 +10,8 @@ if [ "${1:-}" = fuzz ]; then
 else
   pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
         nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
-        xdotool x11-utils xfonts-base  # the window tests drive and read the window on their own X
-        # server; SDL's X11 message box draws with its core fonts
+        xdotool x11-utils x11-apps xfonts-base  # the window tests drive and read the window (xwd) on
+        # their own X server; SDL's X11 message box draws with its core fonts
         tzdata)  # the time zones the clock tests launch in
 fi
 missing=()
