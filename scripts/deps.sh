@@ -9,9 +9,10 @@ if [ "${1:-}" = fuzz ]; then
   pkgs=(clang-19 libclang-rt-19-dev llvm-19)
 else
   pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-        nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
-        xdotool x11-utils xfonts-base  # the window tests drive and read the window on their own X
-        # server; SDL's X11 message box draws with its core fonts
+        nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra
+        libx11-dev  # the types of Xlib's handler of a lost display, which the game sets
+        xvfb xauth xdotool x11-utils x11-apps xfonts-base  # the window tests drive and read the
+        # window (xwd) on their own X server; SDL's X11 message box draws with its core fonts
         tzdata)  # the time zones the clock tests launch in
 fi
 missing=()

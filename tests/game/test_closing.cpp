@@ -7,15 +7,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "frontend/rm_main_menu.h"
 #include "game/closing.h"
 #include "state/save_file.h"
+#include "support/background_game.h"
 #include "support/headless_run.h"
 #include "support/test_game.h"
 
@@ -218,25 +217,25 @@ TEST(Closing, ARunThatEndsWithItsPlayUnsavedEndsWithStatusOne) {
 TEST(Closing, AProgramWhoseCloseSaveFailsEndsWithStatusOne) {
   testing::TempDir dir;
   std::ofstream(dir.file("battle.txt")) << "1 screen main\n2 dump up.json\n";
-  const pid_t pid = testing::start_in(dir.path(),
-                                      {"--headless", "--save-dir", ".", "--seed", "3", "--clock", "2026-12-22T10:00:00",
-                                       "--frames", "2147483647", "--script", "battle.txt"},
-                                      "out.txt");
-  ASSERT_GT(pid, 0);
-  int status = 0;
-  auto wait_for = [&](auto done) {
-    for (int i = 0; i < 6000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
+  testing::Background game(dir.path(), {"--headless", "--save-dir", ".", "--seed", "3", "--clock",
+                                        "2026-12-22T10:00:00", "--frames", "2147483647", "--script", "battle.txt"});
+  ASSERT_GT(game.pid(), 0);
+  const bool up = game.running_until([&] { return std::filesystem::exists(dir.file("up.json")); });
+  // The game saves on meanwhile, its files renamed into place, so a folder is put in each place
+  // until it stands there: no file is renamed over a folder.
+  auto folder_at = [&](const char* name) {
+    namespace fs = std::filesystem;
+    const std::string path = dir.file(name);
+    std::error_code err;
+    if (fs::is_directory(fs::symlink_status(path, err))) return true;
+    fs::remove(path, err);
+    return fs::create_directory(path, err);
   };
-  const bool up = wait_for([&] { return std::filesystem::exists(dir.file("up.json")); });
-  std::filesystem::create_directory(dir.file(kTempSaveFile));
-  std::filesystem::create_directory(dir.file(kSaveFile));
-  if (up) kill(pid, SIGTERM);
-  if (!wait_for([&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
+  const bool blocked = up && game.running_until([&] { return folder_at(kTempSaveFile) && folder_at(kSaveFile); });
+  if (blocked) game.signal(SIGTERM);
+  const int status = game.status();
   ASSERT_TRUE(up);
+  ASSERT_TRUE(blocked);
   std::ifstream in(dir.file("out.txt"));
   std::string line, last;
   while (std::getline(in, line)) last = line;

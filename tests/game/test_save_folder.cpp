@@ -84,6 +84,10 @@ constexpr const char* kSomeSave = "[global]\nstage=\"40\"\n";
 // Return closes.
 int window_in(const TempDir& dir, const std::string& save_dir, const std::vector<std::string>& env = {}) {
   testing::VirtualDisplay x;
+  if (!x.up()) {
+    ADD_FAILURE() << "the test's X server did not come up";
+    return -1;
+  }
   const std::vector<std::string> args = save_dir.empty() ? std::vector<std::string>{}
                                                          : std::vector<std::string>{"--save-dir", save_dir};
   const testing::Refusal r = testing::refused_in_window(x, dir.path(), args, env);
@@ -492,8 +496,16 @@ TEST(SaveFolder, AGameWritesOnlyWhereItFoundItsFilesAtTheStart) {
          fs::create_symlink("../y/theirs.ini", d.file("s/saves1.ini"));
        },
        "x/mine.ini", 0, nullptr},
-      {"the folder deleted", {}, [](const TempDir& d) { fs::remove_all(d.file("s")); }, nullptr, 1,
-       "fogrim: cannot save to s/saves1.ini: No such file or directory"},
+      // The autosave writes into it meanwhile, so again until it is gone: the game writes through
+      // the folder it holds, which takes no file once it is unlinked.
+      {"the folder deleted", {},
+       [](const TempDir& d) {
+         std::error_code err;
+         for (int i = 0; i < 1000 && fs::exists(fs::symlink_status(d.file("s"), err)); ++i)
+           fs::remove_all(d.file("s"), err);
+         ASSERT_FALSE(fs::exists(fs::symlink_status(d.file("s"), err)));
+       },
+       nullptr, 1, "fogrim: cannot save to s/saves1.ini: No such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

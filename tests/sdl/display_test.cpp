@@ -83,15 +83,17 @@ TEST(Display, ADisplayThatGoesAwayClosesTheGame) {
     ASSERT_GT(game.pid(), 0);
     const std::string window = testing::game_window(x, game);
     std::string autosaved;
+    bool on_title = false;
     if (!window.empty() && battle) autosaved = testing::into_battle(x, window, save);
-    else if (!window.empty()) x.click(window, 180, 320);  // past the intro
+    else if (!window.empty()) on_title = testing::onto_title(x, window, save).has_value();
     // A few seconds of play since that autosave, far from the next (every five).
-    const bool playing = !window.empty() && (autosaved != "" || !battle);
+    const bool playing = battle ? autosaved != "" : on_title;
     if (playing) std::this_thread::sleep_for(std::chrono::seconds(2));
     x.end();
     const int status = game.status();
     const std::string said = file_text(dir.file("out.txt"));
-    ASSERT_TRUE(playing) << (window.empty() ? "no window" : "never in the battle") << "\n" << said;
+    const char* where = battle ? "never in the battle" : "never on the title";
+    ASSERT_TRUE(playing) << (window.empty() ? "no window" : where) << "\n" << said;
     expect_exit(status, 0, said);
     EXPECT_NE(said.find(kGone), std::string::npos) << said;
     EXPECT_EQ(said.find("X connection"), std::string::npos) << said;

@@ -2,6 +2,7 @@
 // terminal without a sound card.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -49,10 +50,13 @@ TEST(FrontDoor, HelpGoesToStdoutAndAWrongArgumentToStderr) {
   EXPECT_EQ(wrong.err, "fogrim: unknown option '--no-such-option'\nfogrim: see fogrim --help\n");
 }
 
+// A window that played unseen instead would run on: it is killed after a while, and fails here.
 TEST(FrontDoor, WithoutADisplayTheWindowIsRefusedInOneLine) {
   testing::TempDir dir;
   const std::string save = dir.file("save");
-  const Outcome r = run_fogrim(dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--save-dir " + save);
+  const Outcome r = run_fogrim(dir, "timeout -s KILL 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                               "--save-dir " + save);
+  ASSERT_NE(r.status, 128 + SIGKILL) << "still running after 30 s without a display: it plays unseen\n" << r.err;
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines(r.err), 1) << r.err;
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;

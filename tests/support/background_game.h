@@ -1,6 +1,6 @@
 #pragma once
 // A game started in the background. Every wait on it is bounded (a minute), and one that still
-// runs at the end is killed, so no test hangs on it.
+// runs when it goes out of scope is killed at once, so no test hangs on it or leaves it behind.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -21,7 +21,7 @@ class Background {
   Background(const std::string& dir, const std::vector<std::string>& args, const std::vector<int>& ignored = {},
              const std::vector<int>& blocked = {}, const std::vector<int>& pending = {})
       : pid_(start_in(dir, args, "out.txt", ignored, blocked, pending)) {}
-  ~Background() { (void)status(); }
+  ~Background() { kill_now(); }
   Background(const Background&) = delete;
   Background& operator=(const Background&) = delete;
   pid_t pid() const { return pid_; }
@@ -42,15 +42,18 @@ class Background {
       if (meanwhile) meanwhile();
       return false;
     });
-    if (!exited()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, &status_, 0);
-      exited_ = true;
-    }
+    kill_now();
     return status_;
   }
 
  private:
+  void kill_now() {
+    if (exited()) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status_, 0);
+    exited_ = true;
+  }
+
   pid_t pid_;
   int status_ = 0;
   bool exited_ = false;

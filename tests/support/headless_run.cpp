@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,13 +24,35 @@ namespace {
 
 bool as_root() { return geteuid() == 0; }
 
+// The binary where the player can reach it: the build may lie in a folder only root may enter
+// (a checkout in /root). A link or a copy in a folder of this program's own under /tmp, made on
+// first need and removed at exit; empty when it could not be made.
+const std::string& player_binary() {
+  static const std::string path = [] {
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/fogrim-player-XXXXXX";
+    if (!mkdtemp(tmpl) || ::chmod(tmpl, 0755) != 0) return std::string();
+    static const std::string folder = tmpl;
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    });
+    const std::string bin = folder + "/fogrim";
+    std::error_code ec;
+    fs::create_hard_link(FOGRIM_BINARY, bin, ec);
+    if (ec) fs::copy_file(FOGRIM_BINARY, bin, ec);
+    return ec || ::chmod(bin.c_str(), 0755) != 0 ? std::string() : bin;
+  }();
+  return path;
+}
+
 // In the child: becomes the game.
-[[noreturn]] void exec_game(const std::vector<std::string>& args) {
+[[noreturn]] void exec_game(const std::vector<std::string>& args, const char* binary = FOGRIM_BINARY) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(FOGRIM_BINARY));
+  argv.push_back(const_cast<char*>(binary));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  execv(FOGRIM_BINARY, argv.data());
+  execv(binary, argv.data());
   _exit(127);
 }
 
@@ -41,6 +65,10 @@ pid_t start_game(const std::string& dir, const std::vector<std::string>& args, c
                  const std::vector<std::string>& env, unsigned seconds, bool as_player,
                  const std::vector<int>& ignored = {}, const std::vector<int>& blocked = {},
                  const std::vector<int>& pending = {}) {
+  // Made before the fork: the child of a threaded program should do little before its exec.
+  const bool drops = as_player && as_root();
+  const std::string binary = drops ? player_binary() : FOGRIM_BINARY;
+  if (binary.empty()) return -1;
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
@@ -71,9 +99,9 @@ pid_t start_game(const std::string& dir, const std::vector<std::string>& args, c
       if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
       close(fd);
     }
-    if (as_player && as_root() && !drop_to_player()) _exit(127);
+    if (drops && !drop_to_player()) _exit(127);
     if (seconds > 0) alarm(seconds);  // the timer outlives the exec
-    exec_game(args);
+    exec_game(args, binary.c_str());
   }
   return pid;
 }

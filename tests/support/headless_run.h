@@ -37,7 +37,8 @@ int run_with_stderr(StderrPipe state, const std::vector<std::string>& args);
 // hold for the game as they do for a player: root may read and write anything.
 inline constexpr unsigned kPlayerId = 65534;
 // The same as run_in, as that account when the test runs as root; as the test's own otherwise.
-// What it must reach needs o+x on every folder above (the build and /tmp have it).
+// `dir` must be the player's to enter (hand_to_player); the binary is run from a copy where the
+// player reaches it, wherever the build lies.
 int run_as_player_in(const std::string& dir, const std::vector<std::string>& args, const std::string& output = "");
 // Gives `path` and all below it to that account when the test runs as root, never through a link.
 void hand_to_player(const std::string& path);

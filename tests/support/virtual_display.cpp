@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "support/headless_run.h"
+#include "support/xwd_picture.h"
 
 namespace fv::testing {
 
@@ -20,15 +21,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs `command` through the shell; its output into `out`; true when it exited 0.
-bool shell(const std::string& command, std::string& out) {
+// Runs `command` through the shell; its output into `out`, a text's without its last line break;
+// true when it exited 0.
+bool shell(const std::string& command, std::string& out, bool text = true) {
   out.clear();
   FILE* p = ::popen(command.c_str(), "r");
   if (!p) return false;
   char buf[4096];
   for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
   const int status = ::pclose(p);
-  if (!out.empty() && out.back() == '\n') out.pop_back();
+  if (text && !out.empty() && out.back() == '\n') out.pop_back();
   return status == 0;
 }
 
@@ -105,6 +107,7 @@ std::string VirtualDisplay::run(const std::string& command) const {
 
 std::string VirtualDisplay::window(const std::string& name, const std::function<bool()>& looking) const {
   const std::string named = " \"" + name + "\": ";
+  if (!up()) return {};
   for (int i = 0; i < 300 && (!looking || looking()); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
     std::istringstream tree(run("xwininfo -root -tree"));
     for (std::string line; std::getline(tree, line);)
@@ -116,6 +119,13 @@ std::string VirtualDisplay::window(const std::string& name, const std::function<
       }
   }
   return {};
+}
+
+Picture VirtualDisplay::picture(const std::string& id) const {
+  std::string dump;
+  const std::string command = "DISPLAY=" + name_ + " timeout 10 xwd -silent -id " + id + " 2>/dev/null";
+  if (!up() || !shell(command, dump, false)) return {};
+  return picture_from_xwd(dump);
 }
 
 std::string VirtualDisplay::window_name(const std::string& id) const { return run("xdotool getwindowname " + id); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_run.h"
+
 namespace fv::testing {
 
 class VirtualDisplay {
@@ -36,6 +38,8 @@ class VirtualDisplay {
   std::string window(const std::string& name, const std::function<bool()>& looking = {}) const;
   // The name of window `id` as its UTF-8 property holds it.
   std::string window_name(const std::string& id) const;
+  // What window `id` shows now, as xwd reads it; empty when it could not be read.
+  Picture picture(const std::string& id) const;
   // A click of the primary button at (x, y) of window `id`.
   bool click(const std::string& id, int x, int y) const;
 

@@ -14,6 +14,7 @@
 #include "support/dumps.h"
 #include "support/headless_run.h"
 #include "support/test_game.h"
+#include "support/xwd_picture.h"
 
 namespace fv::testing {
 
@@ -72,27 +73,43 @@ double play_time(const std::string& save_text) {
   return v;
 }
 
-std::string into_battle(const VirtualDisplay& display, const std::string& window, const std::string& save) {
-  const std::string before = file_text(save);
-  // Where the title draws its play button for this save.
-  TempDir title;
-  std::filesystem::copy_file(save, title.file(kSaveFile));
-  std::ofstream(title.file("title.txt")) << "5 tap " << kIntroX << " " << kIntroY << "\n";
-  if (run_in(title.path(), headless({"--frames", "30", "--script", "title.txt", "--dump", "title.json"})) != 0)
+std::optional<Point> onto_title(const VirtualDisplay& display, const std::string& window, const std::string& save) {
+  // The intro and the title as a headless game on the same save draws them.
+  TempDir ref;
+  std::filesystem::copy_file(save, ref.file(kSaveFile));
+  std::ofstream(ref.file("title.txt")) << "5 shot intro.png\n5 tap " << kIntroX << " " << kIntroY << "\n";
+  if (run_in(ref.path(), headless({"--frames", "30", "--script", "title.txt", "--screenshot", "title.png", "--dump",
+                                   "title.json"})) != 0)
     return {};
-  const nlohmann::json dump = load_dump(title, "title.json");
-  int play_x = -1, play_y = -1;
+  const Picture intro = load_png(ref.file("intro.png")), title = load_png(ref.file("title.png"));
+  const nlohmann::json dump = load_dump(ref, "title.json");
+  std::optional<Point> play;
+  int box[4] = {};
   for (const auto& e : dump["entities"])
     if (e["kind"] == "menu_play") {
-      play_x = static_cast<int>((e["box"][0].get<double>() + e["box"][2].get<double>()) / 2);
-      play_y = static_cast<int>((e["box"][1].get<double>() + e["box"][3].get<double>()) / 2);
+      for (int i = 0; i < 4; ++i) box[i] = static_cast<int>(e["box"][i].get<double>());
+      play = Point{(box[0] + box[2]) / 2, (box[1] + box[3]) / 2};
     }
-  if (play_x < 0) return {};
-  // The window shows the intro from its first frames; the title is up well within a second of the tap.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  if (!display.click(window, kIntroX, kIntroY)) return {};
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  if (!display.click(window, play_x, play_y)) return {};
+  if (!play) return {};
+  // Until the window shows that much of the picture, within 30 seconds. The picture in the window
+  // is drawn by another renderer and runs on its own clock and seed: alike, not the same.
+  auto shows = [&](const Picture& want, const int (&at)[4], int step, double share) {
+    for (int i = 0; i < 300; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+      if (share_alike(display.picture(window), want, at[0], at[1], at[2], at[3], 16, step) >= share) return true;
+    return false;
+  };
+  // The window takes the intro's tap once it shows the intro; the title's play button takes one
+  // once it has popped in.
+  const int whole[4] = {0, 0, intro.width, intro.height};
+  if (!shows(intro, whole, 2, 0.9) || !display.click(window, kIntroX, kIntroY) || !shows(title, box, 1, 0.95))
+    return {};
+  return play;
+}
+
+std::string into_battle(const VirtualDisplay& display, const std::string& window, const std::string& save) {
+  const std::string before = file_text(save);
+  const std::optional<Point> play = onto_title(display, window, save);
+  if (!play || !display.click(window, play->x, play->y)) return {};
   for (int i = 0; i < 1200; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
     const std::string now = file_text(save);
     if (now != before && is_complete_save(now)) return now;

@@ -1,6 +1,7 @@
 #pragma once
 // The window game played as a player reaches the battle: a save made headless first, then the
 // taps through the intro and the title, and the battle's autosave, which shows it is under way.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,16 @@ bool battle_save_in(const std::string& dir);
 // The save's play time in seconds ([play] time); NaN when the text holds none.
 double play_time(const std::string& save_text);
 
-// Taps the game's `window` on `display` through the intro and the title's play button (where a
-// headless game on the same save draws it), then waits, within a minute, for the battle's
-// autosave to replace the save at `save`. That autosave's text; empty when it never came.
+// Taps the game's `window` on `display` past the intro once it shows it, then waits until the
+// title's play button is drawn where a headless game on the save at `save` draws it (each within
+// 30 seconds). Where that button takes a tap; none when the window never got there.
+struct Point {
+  int x = 0, y = 0;
+};
+std::optional<Point> onto_title(const VirtualDisplay& display, const std::string& window, const std::string& save);
+
+// onto_title, then a tap on the play button; waits, within a minute, for the battle's autosave to
+// replace the save at `save`. That autosave's text; empty when it never came.
 std::string into_battle(const VirtualDisplay& display, const std::string& window, const std::string& save);
 
 }  // namespace fv::testing
