@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,9 @@ VirtualDisplay::VirtualDisplay(const std::vector<std::string>& options) {
   std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(told), "-nolisten", "tcp",
                                    "-screen", "0", "1024x768x24"};
   args.insert(args.end(), options.begin(), options.end());
+  // A server that resets as its last client leaves drops a connection that comes meanwhile, and
+  // the test's own looks (xwininfo, xdotool) are such clients: the game would find no display.
+  if (std::find(options.begin(), options.end(), "-terminate") == options.end()) args.push_back("-noreset");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
