@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,6 +233,13 @@ bool in_battle_unsaved(Background& game, const testing::TempDir& dir) {
 }
 
 bool saved(const testing::TempDir& dir) { return is_complete_save(file_text(dir.file(kSaveFile))); }
+
+// Whether the process `pid` waits in ppoll, as every wait of the game does.
+bool waits(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+  long call = -1;
+  return f >> call && call == SYS_ppoll;
+}
 
 // SIGTERM, SIGINT and SIGHUP end a headless run as the window's close does: the close save,
 // status 0. Those that reach the game blocked (a parent held them off) are let in.
@@ -474,9 +482,8 @@ TEST(CommandLine, OneCloseSignalEndsEveryWaitOfItsFrame) {
   std::ofstream(dir.file("battle.txt")) << kToBattle << "3040 shot a.fifo\n3040 dump b.fifo\n";
   Background game(dir.path(), with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt"}));
   ASSERT_GT(game.pid(), 0);
-  const bool started = in_battle_unsaved(game, dir);
-  // Time for the shot to be drawn and to begin its wait.
-  if (started) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Until the shot is drawn and waits for its reader: a headless game waits nowhere else.
+  const bool started = in_battle_unsaved(game, dir) && game.running_until([&] { return waits(game.pid()); });
   if (started) game.signal(SIGTERM);
   const int status = game.status();
   ASSERT_TRUE(started) << file_text(dir.file(kOut));

@@ -86,9 +86,14 @@ TEST(Display, ADisplayThatGoesAwayClosesTheGame) {
     bool on_title = false;
     if (!window.empty() && battle) autosaved = testing::into_battle(x, window, save);
     else if (!window.empty()) on_title = testing::onto_title(x, window, save).has_value();
-    // A few seconds of play since that autosave, far from the next (every five).
-    const bool playing = battle ? autosaved != "" : on_title;
-    if (playing) std::this_thread::sleep_for(std::chrono::seconds(2));
+    // In the battle, play since that autosave: until its temporary save is written again, two
+    // seconds on, far from the next copy (every five).
+    const std::string temp = dir.file(kTempSaveFile), temp_then = file_text(temp);
+    const bool playing = battle ? autosaved != "" && game.running_until([&] {
+      const std::string now = file_text(temp);
+      return now != temp_then && is_complete_save(now);
+    })
+                                : on_title;
     x.end();
     const int status = game.status();
     const std::string said = file_text(dir.file("out.txt"));
