@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "runtime/out_file.h"
 #include "runtime/sdl/sdl_app.h"
 #include "runtime/sdl/window.h"
+#include "support/headless_run.h"
 #include "support/test_game.h"
 
 // libdbus, which SDL opens with its subsystems, keeps a buffer to the end of the process.
@@ -46,7 +48,7 @@ void in_child(const std::function<int()>& check) {
     ::_exit(check());
   }
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(testing::reaped_within(child, std::chrono::minutes(2), status)) << "the check ran on; it was killed";
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kNoWindow) GTEST_SKIP() << "no window";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's lines above";
