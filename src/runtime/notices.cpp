@@ -52,9 +52,8 @@ std::pair<size_t, size_t> split_at(std::string_view text, size_t at) {
   return {at, 0};
 }
 
-// Writes a line that has been through one_line.
-void write_line(std::string_view clean) {
-  const int saved = errno;
+// The bytes for a line that has been through one_line.
+std::string told_text(std::string_view clean) {
   std::string text = "fogrim: ";
   text += clean;
   // A pipe that shows room takes PIPE_BUF bytes without waiting, and as one piece; a write of
@@ -68,11 +67,7 @@ void write_line(std::string_view clean) {
     text = text.substr(0, head) + std::string(kCut) + text.substr(tail + tail_split);
   }
   text += '\n';
-  pollfd p{STDERR_FILENO, POLLOUT, 0};
-  if (::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
-  }
-  errno = saved;
+  return text;
 }
 
 }  // namespace
@@ -93,11 +88,22 @@ std::string one_line(std::string_view text) {
   return out;
 }
 
-void tell(std::string_view line) { write_line(one_line(line)); }
+std::string told(std::string_view line) { return told_text(one_line(line)); }
+
+void write_told(std::string_view text) {
+  const int saved = errno;
+  pollfd p{STDERR_FILENO, POLLOUT, 0};
+  if (::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+  }
+  errno = saved;
+}
+
+void tell(std::string_view line) { write_told(told(line)); }
 
 void Notices::say(const std::string& line) {
   std::string one = one_line(line);
-  if (printing_) write_line(one);
+  if (printing_) write_told(told_text(one));
   said_.push_back(std::move(one));
   if (said_.size() > kKept) said_.pop_front();
 }

@@ -23,6 +23,11 @@ std::string one_line(std::string_view text);
 // never waits on its reader. A line longer than a pipe takes in one piece loses its middle,
 // never part of a character, so its start and its reason stay.
 void tell(std::string_view line);
+// tell in two halves, for a line that must be said where nothing may be built (a crash's
+// handler): the bytes, made ahead; then their write, as tell writes, with async-signal-safe
+// calls only.
+std::string told(std::string_view line);
+void write_told(std::string_view text);
 
 class Notices {
  public:

@@ -47,6 +47,7 @@ Picture picture_from_xwd(std::string_view d) {
     return mapped ? static_cast<std::uint8_t>(big_endian(d, colour_map + v * kColourSize + 4 + which * 2, 2) >> 8) : v;
   };
   const bool lsb_first = field(kByteOrder) == 0;
+  const std::uint32_t red = field(kRedMask), green = field(kGreenMask), blue = field(kBlueMask);
   p.width = static_cast<int>(width), p.height = static_cast<int>(height);
   p.pixels.resize(size_t{width} * height);
   for (std::uint32_t y = 0; y < height; ++y)
@@ -54,9 +55,8 @@ Picture picture_from_xwd(std::string_view d) {
       const auto* b = reinterpret_cast<const unsigned char*>(d.data() + pixels + size_t{y} * line + x * (bpp / 8));
       std::uint32_t v = 0;
       for (std::uint32_t i = 0; i < bpp / 8; ++i) v |= std::uint32_t{b[i]} << (lsb_first ? 8 * i : bpp - 8 - 8 * i);
-      const std::uint8_t rgba[4] = {mapped_channel(channel(v, field(kRedMask)), 0),
-                                    mapped_channel(channel(v, field(kGreenMask)), 1),
-                                    mapped_channel(channel(v, field(kBlueMask)), 2), 255};
+      const std::uint8_t rgba[4] = {mapped_channel(channel(v, red), 0), mapped_channel(channel(v, green), 1),
+                                    mapped_channel(channel(v, blue), 2), 255};
       std::memcpy(&p.pixels[size_t{y} * width + x], rgba, 4);
     }
   return p;

@@ -37,7 +37,7 @@ struct Loss {
   pid_t owner = 0;  // the process whose connection it is; a child of ours (the box's) is not it
   std::atomic<int> status{1};
   std::function<bool()> close;  // while the game plays; called on the thread that found the loss
-  std::atomic<bool> playing{false};
+  std::atomic<bool> playing{false};  // whether `close` is set, for a crash's handler to read
   bool ending = false;
 };
 Loss loss;
@@ -109,7 +109,7 @@ std::string loss_text;
 void on_crash(int sig) {
   if (::getpid() == loss.owner && connection_broken()) {
     QuietStderr::lift();
-    (void)!::write(2, loss_text.data(), loss_text.size());
+    write_told(loss_text);
     ::_exit(loss.playing.load() ? 1 : loss.status.load());
   }
   ::sigaction(sig, &crash_before[sig], nullptr);  // the fault comes again, and is met as before
@@ -121,7 +121,7 @@ void watch_for_crashes(const std::set<int>& before) {
     if (!before.count(fd) && n < kMaxSockets && to_x_server(fd)) x_sockets[n++] = fd;
   x_socket_count = n;
   if (n == 0) return;
-  loss_text = std::string("fogrim: ") + kLossLine + "\n";
+  loss_text = told(kLossLine);
   struct sigaction sa {};
   sa.sa_handler = on_crash;
   sigemptyset(&sa.sa_mask);
@@ -170,14 +170,13 @@ VideoStart::VideoStart() {
   loss.owner = ::getpid();
   loss.status = 1;
   arm_xlib();
-  const char* choice = std::getenv("SDL_VIDEODRIVER");
-  chosen_ = choice && *choice;
   const std::set<int> before = open_descriptors();
   {
     QuietStderr quiet;
     started_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
-  if (!started_) chosen_ = false;
+  const char* choice = std::getenv("SDL_VIDEODRIVER");
+  chosen_ = started_ && choice && *choice;
   shows_ = started_ && shows(SDL_GetCurrentVideoDriver());
   if (started_) watch_for_crashes(before);
 }

@@ -34,23 +34,18 @@ int run_window(VideoStart& video, Runtime& rt, const std::function<bool()>& on_c
     if (!closed) closed = true, kept = !on_close || on_close();
     return kept;
   };
-  // The loss is a close while the game plays, and keeps its status after: a teardown that finds
-  // the display gone ends as the close did.
-  struct Playing {
-    VideoStart& video;
-    const bool& kept;
-    ~Playing() {
-      video.closes_with({});
-      video.ends_with(kept ? 0 : 1);
-    }
-  } playing{video, kept};
   AudioOut audio;
   if (!audio.open()) tell("no sound device; the game plays silent");
+  // While the game plays the loss is a close; after, it keeps the status the close gave: a
+  // teardown that finds the display gone ends as the close did.
   video.closes_with(close);
   WindowLoop loop(rt, *window, &audio, close, title);
   while (loop.turn()) {
   }
-  return loop.closed_well() ? 0 : 1;
+  const int status = loop.closed_well() ? 0 : 1;
+  video.closes_with({});
+  video.ends_with(status);
+  return status;
 }
 
 std::unique_ptr<Canvas> make_offscreen_canvas(Runtime& rt) { return OffscreenCanvas::create(rt); }
