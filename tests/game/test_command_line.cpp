@@ -415,8 +415,9 @@ TEST(CommandLine, ACloseSavesFirstAndGivesTheLastOutputsAWhile) {
     ASSERT_GT(game.pid(), 0);
     const bool started = in_battle_unsaved(game, dir);
     if (started) game.signal(SIGTERM);
-    // The save is on disk while the game still waits on the pipe.
-    const bool saved_first = started && game.running_until([&] { return saved(dir); });
+    // The save is on disk while the game still waits on the pipe. A save alone may be the
+    // autosave's, made before the signal is acted on: a second signal then would be no second.
+    const bool saved_first = started && game.running_until([&] { return saved(dir) && waits(game.pid()); });
     if (saved_first && c.second_signal) game.signal(SIGTERM);
     if (saved_first && c.reader == Reader::comes_late) pipe.open_reader();
     const Clock::time_point waiting = Clock::now();
