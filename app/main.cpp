@@ -62,10 +62,9 @@ bool read_seed(const std::string& text, std::optional<std::uint64_t>& seed) {
 // An option's value as it stands in a line: quoted, so an empty or spaced one shows.
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-// The game in its window until it closes; the exit status, which a display lost from here on
+// The game in its window until it closes; the exit status, which a display lost from then on
 // ends the program with too.
 int play_in_window(fv::sdl::VideoStart& video, fv::Game& game) {
-  bool closed = false;
   // While saves1.ini cannot be written the title says why; composed only when that changes.
   std::string title = fv::sdl::kWindowName, title_reason;
   const auto window_title = [&game, &title, &title_reason]() -> const std::string& {
@@ -77,17 +76,10 @@ int play_in_window(fv::sdl::VideoStart& video, fv::Game& game) {
     }
     return title;
   };
-  const int status = fv::sdl::run_window(
-      video, game.rt,
-      [&game, &closed] {
-        closed = true;
-        return fv::last_word(game, fv::save_on_close(game));
-      },
-      window_title);
-  // A game that ended itself (the title's Back key) made no close save; its last word stands.
-  const int end = status != 0 || closed || fv::last_word(game, fv::CloseSave::none) ? status : 1;
-  video.ends_with(end);
-  return end;
+  return fv::sdl::run_window(
+      video, game.rt, [&game] { return fv::last_word(game, fv::save_on_close(game)); },
+      // A game that ended itself (the title's Back key) made no close save; its last word stands.
+      [&game] { return fv::last_word(game, fv::CloseSave::none); }, window_title);
 }
 
 }  // namespace
@@ -146,7 +138,7 @@ int main(int argc, char** argv) {
   // the program with status 1 until the game plays.
   std::optional<fv::sdl::VideoStart> video;
   if (!headless && !video.emplace().seen()) {
-    fv::tell(fv::sdl::kNoDisplayLine);
+    fv::tell(video->refusal());
     return 1;
   }
   if (headless && frames < 0) return mistake("--headless needs --frames N");

@@ -1,21 +1,30 @@
 #include "runtime/sdl/display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
+#include <strings.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -37,13 +46,13 @@ struct Loss {
   pid_t owner = 0;  // the process whose connection it is; a child of ours (the box's) is not it
   std::atomic<int> status{1};
   std::function<bool()> close;  // while the game plays; called on the thread that found the loss
-  std::atomic<bool> playing{false};  // whether `close` is set, for a crash's handler to read
   bool ending = false;
 };
 Loss loss;
 
 [[noreturn]] void lost() {
-  // A child of ours that shares the connection (the box's) ends quietly: its parent says it.
+  // A child of ours (the box's, which opens a connection of its own) inherits this handler; it
+  // ends quietly, and its parent meets the end of its box.
   if (::getpid() != loss.owner) ::_exit(1);
   // Once, whatever the close itself runs into.
   if (loss.ending) ::_exit(loss.status.load());
@@ -73,21 +82,41 @@ std::set<int> open_descriptors() {
   return fds;
 }
 
-// A socket whose other end is an X server: its local socket, or a TCP port from 6000 (ssh's too).
-bool to_x_server(int fd) {
+// xcb, which Xlib connects through, loaded with it.
+void* xcb() {
+  static void* lib = ::dlopen("libxcb.so.1", RTLD_LAZY);
+  return lib;
+}
+
+// The number of the display `name` names, as xcb reads the name; none where it reads none.
+std::optional<int> display_number(const char* name) {
+  using Parse = int (*)(const char*, char**, int*, int*);
+  const auto parse = xcb() ? reinterpret_cast<Parse>(::dlsym(xcb(), "xcb_parse_display")) : nullptr;
+  char* host = nullptr;
+  int number = 0, screen = 0;
+  if (!name || !parse || !parse(name, &host, &number, &screen)) return std::nullopt;
+  std::free(host);
+  return number;
+}
+
+// A socket whose other end is display `number`'s server: its local socket (.X11-unix/XN, by
+// path or abstract name), or its TCP port, 6000 + N, wherever it is forwarded from (ssh counts up
+// from 10, a busy host past 100).
+bool to_display(int fd, int number) {
   sockaddr_storage a{};
   socklen_t n = sizeof a;
   if (::getpeername(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) return false;
   if (a.ss_family == AF_UNIX) {
     const auto& u = reinterpret_cast<const sockaddr_un&>(a);
     const size_t len = n > offsetof(sockaddr_un, sun_path) ? n - offsetof(sockaddr_un, sun_path) : 0;
-    // An abstract name starts with a NUL byte.
-    return std::string_view(u.sun_path, len).find("/.X11-unix/X") != std::string_view::npos;
+    std::string_view path(u.sun_path, len);
+    while (!path.empty() && path.back() == '\0') path.remove_suffix(1);
+    return path.ends_with("/.X11-unix/X" + std::to_string(number));
   }
-  const unsigned port = a.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port)
-                        : a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port)
-                                                  : 0;
-  return port >= 6000 && port < 6100;
+  const long port = a.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port)
+                    : a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port)
+                                              : -1;
+  return port == 6000L + number;
 }
 
 // Whether the server has hung up on a socket of the connection. Only async-signal-safe calls.
@@ -99,34 +128,41 @@ bool connection_broken() {
   return false;
 }
 
-struct sigaction crash_before[NSIG];
+struct sigaction crash_before[NSIG], crash_net;
 // The line as tell says it, made before any crash.
 std::string loss_text;
 
-// A crash on a broken connection is the loss, met with its line and status; there is no close
-// save, as nothing can be trusted to run after a crash, so play since the autosave is lost. Any
-// other crash is left as it was.
-void on_crash(int sig) {
-  if (::getpid() == loss.owner && connection_broken()) {
+// A fault on a broken connection is the loss, met with its line and the status reached: 1 in
+// play, where there is no close save, as nothing can be trusted to run after a crash, so play
+// since the autosave is lost. Any other fault is left as it was: the handler before ours is put
+// back and the fault comes again. A SIGSEGV or SIGBUS sent by a program (kill, raise: a core
+// asked for) is never a fault of ours: it goes to that handler as it came, and the net stays.
+void on_crash(int sig, siginfo_t* info, void*) {
+  const bool sent = info->si_code <= 0;
+  if (!sent && ::getpid() == loss.owner && connection_broken()) {
     QuietStderr::lift();
     write_told(loss_text);
-    ::_exit(loss.playing.load() ? 1 : loss.status.load());
+    ::_exit(loss.status.load());
   }
-  ::sigaction(sig, &crash_before[sig], nullptr);  // the fault comes again, and is met as before
+  ::sigaction(sig, &crash_before[sig], nullptr);
+  if (!sent) return;
+  // Sent again to this thread as it came; unblocked here, it is met before the call returns.
+  if (::syscall(SYS_rt_tgsigqueueinfo, ::getpid(), ::gettid(), sig, info) != 0) ::raise(sig);
+  ::sigaction(sig, &crash_net, nullptr);
 }
 
 void watch_for_crashes(const std::set<int>& before) {
+  const std::optional<int> number = display_number(std::getenv("DISPLAY"));
   int n = 0;
   for (int fd : open_descriptors())
-    if (!before.count(fd) && n < kMaxSockets && to_x_server(fd)) x_sockets[n++] = fd;
+    if (number && !before.count(fd) && n < kMaxSockets && to_display(fd, *number)) x_sockets[n++] = fd;
   x_socket_count = n;
   if (n == 0) return;
   loss_text = told(kLossLine);
-  struct sigaction sa {};
-  sa.sa_handler = on_crash;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_NODEFER;
-  for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &sa, &crash_before[sig]);
+  crash_net.sa_sigaction = on_crash;
+  sigemptyset(&crash_net.sa_mask);
+  crash_net.sa_flags = SA_SIGINFO | SA_NODEFER;
+  for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &crash_net, &crash_before[sig]);
 }
 
 // Once the connection is closed its descriptors may be reused: a crash is only a crash again.
@@ -135,14 +171,81 @@ void stop_watching() {
   for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &crash_before[sig], nullptr);
 }
 
-// Xlib as SDL will load it, loaded first so its handler is in place before SDL's first request.
-// The game borrows it, with no link of its own: a machine without Xlib has no X11 driver either.
+// Xlib as SDL will load it. The game borrows it, with no link of its own: a machine without
+// Xlib has no X11 driver either. Kept loaded to the end: its handler is called from inside it.
+void* xlib() {
+  static void* lib = ::dlopen("libX11.so.6", RTLD_LAZY);
+  return lib;
+}
+template <class F>
+F* xlib_call(const char* name) {
+  return xlib() ? reinterpret_cast<F*>(::dlsym(xlib(), name)) : nullptr;
+}
+
+// Loaded first, so its handler is in place before SDL's first request.
 void arm_xlib() {
-  void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY);
-  if (!xlib) return;
-  const auto set_handler = reinterpret_cast<decltype(&XSetIOErrorHandler)>(::dlsym(xlib, "XSetIOErrorHandler"));
-  if (set_handler) set_handler(&on_io_error);
-  // Kept loaded to the end: the handler is called from inside it until then.
+  if (const auto set_handler = xlib_call<decltype(XSetIOErrorHandler)>("XSetIOErrorHandler")) set_handler(&on_io_error);
+}
+
+// Why display `name` cannot be opened, where that can be told, from a connection tried afresh as
+// Xlib makes one: the server's own reason (no authorization, a stale cookie), which xcb writes
+// to stderr and is caught here instead, or the reason the socket could not be made. Empty where
+// it opens now, or nothing is known.
+std::string why_display_refuses(const char* name) {
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  const auto connect = xcb() ? reinterpret_cast<Connect>(::dlsym(xcb(), "xcb_connect")) : nullptr;
+  const auto has_error = xcb() ? reinterpret_cast<HasError>(::dlsym(xcb(), "xcb_connection_has_error")) : nullptr;
+  const auto disconnect = xcb() ? reinterpret_cast<Disconnect>(::dlsym(xcb(), "xcb_disconnect")) : nullptr;
+  if (!connect || !has_error || !disconnect) return {};
+  std::fflush(stderr);
+  int said[2] = {-1, -1};
+  const int saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+  if (saved < 0 || ::pipe2(said, O_CLOEXEC | O_NONBLOCK) != 0) {
+    const int why = errno;  // no descriptor left for this either: nor was there for the display
+    if (saved >= 0) ::close(saved);
+    return std::strerror(why);
+  }
+  ::dup2(said[1], 2);
+  errno = 0;
+  int screen = 0;
+  void* c = connect(name, &screen);
+  const int why = errno, error = has_error(c);
+  disconnect(c);
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(said[1]);
+  std::string text;
+  char buf[512];
+  for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  ::close(said[0]);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  if (error == 0) return {};
+  if (!text.empty()) return text;
+  // xcb's own codes for a name it cannot read and a screen the server does not have.
+  if (error == 5) return "not a display's name";
+  if (error == 6) return "no such screen";
+  if (why == ECONNREFUSED || why == ENOENT) return "nothing answers there";
+  // Left over from the calls before a failure that set none.
+  if (why == 0 || why == EAGAIN || why == EINTR || why == EINPROGRESS) return {};
+  return std::strerror(why);
+}
+
+// The line that says why no window can be seen: a display that was named and could not be
+// opened, with what went wrong; a driver that was chosen and could not start, as SDL says it;
+// else that there is no display at all.
+std::string no_window_line(bool started) {
+  const char* choice = std::getenv("SDL_VIDEODRIVER");
+  const bool chose = choice && *choice;
+  const char* display = std::getenv("DISPLAY");
+  if ((!chose || ::strcasecmp(choice, "x11") == 0) && display && *display) {
+    const std::string why = why_display_refuses(display);
+    return std::string("cannot open a window on the display ") + display + (why.empty() ? "" : " (" + why + ")") +
+           "; try --headless";
+  }
+  if (chose && !started) return std::string("cannot open a window (") + SDL_GetError() + "); try --headless";
+  return kNoDisplayLine;
 }
 
 // SDL's X11 box is drawn by a child process of SDL's own, which a close signal that ends us
@@ -161,9 +264,10 @@ void box_child() {
 VideoStart::VideoStart() {
   // SDL's X11 driver converts the window's title through the C library's character type, which
   // is "C" in a program that never set it: there a title beyond ASCII fails to convert, so the
-  // UTF-8 name a desktop shows keeps the old title (and the old-style name gets the bytes as
-  // Latin-1). Set once here, before SDL starts a thread; nothing else the game reads depends on
-  // it (numbers and messages have their own categories).
+  // UTF-8 name a desktop shows keeps the old title. Set once here, before SDL starts a thread;
+  // nothing else the game reads depends on it (numbers and messages have their own categories).
+  // The old-style name SDL then types in the locale's encoding is typed again by
+  // type_window_name.
   std::setlocale(LC_CTYPE, "C.UTF-8");
   // Touches stay touches; the pointer is fed from them, not from SDL's mouse copy.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -178,6 +282,7 @@ VideoStart::VideoStart() {
   const char* choice = std::getenv("SDL_VIDEODRIVER");
   chosen_ = started_ && choice && *choice;
   shows_ = started_ && shows(SDL_GetCurrentVideoDriver());
+  if (!seen()) refusal_ = no_window_line(started_);
   if (started_) watch_for_crashes(before);
 }
 
@@ -190,12 +295,34 @@ VideoStart::~VideoStart() {
   stop_watching();
 }
 
+void type_window_name(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  const auto to_property = xlib_call<decltype(Xutf8TextListToTextProperty)>("Xutf8TextListToTextProperty");
+  const auto set_property = xlib_call<decltype(XSetTextProperty)>("XSetTextProperty");
+  const auto change = xlib_call<decltype(XChangeProperty)>("XChangeProperty");
+  const auto intern = xlib_call<decltype(XInternAtom)>("XInternAtom");
+  const auto release = xlib_call<decltype(XFree)>("XFree");
+  if (!to_property || !set_property || !change || !intern || !release) return;
+  ::Display* display = info.info.x11.display;
+  const ::Window id = info.info.x11.window;
+  const char* title = SDL_GetWindowTitle(window);
+  char* list[] = {const_cast<char*>(title)};
+  XTextProperty name{};
+  if (to_property(display, list, 1, XStdICCTextStyle, &name) == Success) {
+    set_property(display, id, &name, XA_WM_NAME);
+    release(name.value);
+  } else {
+    // Where Xlib cannot convert it (no UTF-8 locale here), the bytes as they are, typed so.
+    change(display, id, XA_WM_NAME, intern(display, "UTF8_STRING", False), 8, PropModeReplace,
+           reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
+  }
+}
+
 void VideoStart::ends_with(int status) { loss.status = status; }
 
-void VideoStart::closes_with(std::function<bool()> close) {
-  loss.playing = static_cast<bool>(close);
-  loss.close = std::move(close);
-}
+void VideoStart::closes_with(std::function<bool()> close) { loss.close = std::move(close); }
 
 void VideoStart::show_error(std::string_view line) const {
   if (!shows_) return;

@@ -11,7 +11,10 @@
 // program ends inside the call that found the break, with _exit: their teardown is not run.
 // Only on SDL's X11 driver.
 #include <functional>
+#include <string>
 #include <string_view>
+
+struct SDL_Window;
 
 namespace fv::sdl {
 
@@ -31,6 +34,10 @@ class VideoStart {
   // A window can be seen: SDL's video driver shows one (not its offscreen or dummy driver), or
   // it is the one SDL_VIDEODRIVER chose, which stands.
   bool seen() const { return shows_ || chosen_; }
+  // Where none can, the line that says why: the display named (DISPLAY) that could not be
+  // opened and what went wrong, where that is known; the driver chosen that could not start, as
+  // SDL says it; or that there is no display.
+  const std::string& refusal() const { return refusal_; }
 
   // The status a loss ends the program with from now; 1 until the game plays (it did not start).
   void ends_with(int status);
@@ -45,6 +52,13 @@ class VideoStart {
 
  private:
   bool started_ = false, shows_ = false, chosen_ = false;
+  std::string refusal_;
 };
+
+// SDL types the window's old-style name (WM_NAME) in the locale's own encoding, which readers
+// outside a UTF-8 locale cannot decode (a window manager's title bar, xdotool's search by name):
+// after each title SDL sets, it is typed again as every reader takes it, STRING where Latin-1
+// holds the title and COMPOUND_TEXT beyond. The UTF-8 name (_NET_WM_NAME) is SDL's. Only on X11.
+void type_window_name(SDL_Window* window);
 
 }  // namespace fv::sdl

@@ -17,10 +17,10 @@ void catch_close_signals() {
 }
 
 int run_window(VideoStart& video, Runtime& rt, const std::function<bool()>& on_close,
-               const std::function<const std::string&()>& title) {
+               const std::function<bool()>& on_end, const std::function<const std::string&()>& title) {
   catch_close_signals();
   if (!video.seen()) {
-    tell(kNoDisplayLine);
+    tell(video.refusal());
     return 1;
   }
   auto window = Window::open(video, rt);
@@ -36,14 +36,14 @@ int run_window(VideoStart& video, Runtime& rt, const std::function<bool()>& on_c
   };
   AudioOut audio;
   if (!audio.open()) tell("no sound device; the game plays silent");
-  // While the game plays the loss is a close; after, it keeps the status the close gave: a
-  // teardown that finds the display gone ends as the close did.
+  // While the game plays the loss is a close.
   video.closes_with(close);
   WindowLoop loop(rt, *window, &audio, close, title);
   while (loop.turn()) {
   }
-  const int status = loop.closed_well() ? 0 : 1;
   video.closes_with({});
+  const int status = closed ? (kept ? 0 : 1) : !on_end || on_end() ? 0 : 1;
+  // From here a loss (the window's teardown, video's) ends the program with the status reached.
   video.ends_with(status);
   return status;
 }

@@ -10,13 +10,15 @@
 namespace fv::sdl {
 
 // Runs the runtime's frames in a 360x640 window on `video`'s display, 30 a second and none while
-// it is hidden, until the game ends or the window closes; the exit status (1 where no window
-// opens, said in a line). The window's close button, SIGTERM, SIGINT and SIGHUP, and the
-// display's loss close it: `on_close` runs once, and the status is 0, or 1 when it says the
-// close failed (the play could not be kept). With `title`, the window's title is what it gives
-// after each frame.
+// it is hidden, until the game ends or the window closes. The window's close button, SIGTERM,
+// SIGINT and SIGHUP, and the display's loss close it: `on_close` runs once and says whether the
+// close kept the play. A game that ends itself is not closed: `on_end` says whether its play
+// stands. The exit status is decided here, once: 1 where no window opens (said in a line), where
+// the close or the end says the play is lost, or where the display is lost to a crash (no close
+// save can be trusted then); else 0. A display lost after that, in the teardown, ends the program
+// with it. With `title`, the window's title is what it gives after each frame.
 int run_window(VideoStart& video, Runtime& rt, const std::function<bool()>& on_close = {},
-               const std::function<const std::string&()>& title = {});
+               const std::function<bool()>& on_end = {}, const std::function<const std::string&()>& title = {});
 // The close signals caught (runtime/close_signals), and SDL kept from putting its own catch over
 // them; the window loop takes the flag as the window's close. run_window installs it too.
 void catch_close_signals();

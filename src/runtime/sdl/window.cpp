@@ -66,8 +66,10 @@ bool EventTranslator::handle(const SDL_Event& e, Input& input) {
 std::unique_ptr<Window> Window::open(const VideoStart& video, const Runtime& rt) {
   if (!video.seen()) return nullptr;  // it would play unseen
   std::unique_ptr<Window> w(new Window());
+  // Shown once its name is typed for every reader (a window manager reads it as it maps it), and
+  // after the renderer, which may make SDL's window anew.
   w->window_ = SDL_CreateWindow(kWindowName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE);
+                                kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!w->window_) return nullptr;
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -83,6 +85,8 @@ std::unique_ptr<Window> Window::open(const VideoStart& video, const Runtime& rt)
     }
   }
   w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, rt);
+  type_window_name(w->window_);
+  SDL_ShowWindow(w->window_);
   return w;
 }
 
@@ -154,7 +158,7 @@ SDL_Surface* Window::read_back() const {
   return s;
 }
 
-WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close,
+WindowLoop::WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<void()> on_close,
                        std::function<const std::string&()> title)
     : rt_(rt), window_(window), audio_(audio), on_close_(std::move(on_close)), title_(std::move(title)) {
   freq_ = SDL_GetPerformanceFrequency();
@@ -176,7 +180,7 @@ bool WindowLoop::turn() {
   const bool open = away_ ? window_.wait(rt_.input(), kHiddenWaitMs) : window_.pump(rt_.input());
   if (!open || close_signal_raised()) {
     over_ = true;
-    if (on_close_) closed_well_ = on_close_();
+    if (on_close_) on_close_();
     return false;
   }
   set_away(window_.hidden());
@@ -198,6 +202,7 @@ bool WindowLoop::turn() {
     if (const std::string& want = title_(); want != shown_title_) {
       shown_title_ = want;
       SDL_SetWindowTitle(window_.sdl_window(), want.c_str());
+      type_window_name(window_.sdl_window());
     }
   return true;
 }

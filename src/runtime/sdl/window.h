@@ -73,18 +73,14 @@ class AudioOut;
 // at the first frame after it shows again; missed frames are not run.
 class WindowLoop {
  public:
-  // `audio` may be null; `on_close` runs once when the window is closed or a close signal comes,
-  // and says whether the close went well. `title`, when given, is asked after each frame and
-  // the window's title set when it differs.
-  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<bool()> on_close,
+  // `audio` may be null; `on_close` runs once when the window is closed or a close signal comes.
+  // `title`, when given, is asked after each frame and the window's title set when it differs.
+  WindowLoop(Runtime& rt, Window& window, AudioOut* audio, std::function<void()> on_close,
              std::function<const std::string&()> title = {});
   // One turn: the waiting events, then the frame when its time has come. While hidden it waits
   // for the next event instead, a tenth of a second at most, so a signal is seen. False once the
   // game ended itself or was closed.
   bool turn();
-
-  // False once `on_close` said the close failed.
-  bool closed_well() const { return closed_well_; }
 
   static constexpr int kHiddenWaitMs = 100;
 
@@ -93,10 +89,10 @@ class WindowLoop {
   Runtime& rt_;
   Window& window_;
   AudioOut* audio_;
-  std::function<bool()> on_close_;
+  std::function<void()> on_close_;
   std::function<const std::string&()> title_;
   std::string shown_title_ = kWindowName;
-  bool over_ = false, away_ = false, closed_well_ = true;
+  bool over_ = false, away_ = false;
   Uint64 freq_, period_, next_;
 };
 
