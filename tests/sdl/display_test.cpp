@@ -10,13 +10,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "art/art.h"
 
 #include "runtime/runtime.h"
 #include "runtime/sdl/display.h"
+#include "runtime/sdl/sdl_app.h"
 #include "runtime/sdl/window.h"
 #include "state/save_file.h"
 #include "support/background_game.h"
@@ -24,6 +30,7 @@
 #include "support/test_game.h"
 #include "support/virtual_display.h"
 #include "support/window_play.h"
+#include "support/x_relay.h"
 
 namespace fv {
 namespace {
@@ -110,21 +117,56 @@ TEST(Display, ADisplayThatGoesAwayClosesTheGame) {
   }
 }
 
-// Whatever the program is doing on the connection when the display goes away (opening its
-// window, tearing video down after the session's end), the loss ends it with the game's own line
-// and the status the session has reached: never Xlib's line and exit, never a crash. A library
-// that crashes on the broken connection ends it the same way, without a close save; any other
-// crash stays a crash. Each case runs in a child that starts video, waits while the server is
-// ended (or not), then goes on.
+// Runs `act` in the update of its third frame: a close signal, or the game's own end.
+class loss_probe : public Entity {
+  FV_KIND(loss_probe)
+ public:
+  explicit loss_probe(std::function<void(Runtime&)> a) : act(std::move(a)) {}
+  void step() override {
+    if (++frames == 3) act(rt());
+  }
+  std::function<void(Runtime&)> act;
+  int frames = 0;
+};
+
+// The game in its window until `act` closes or ends it; `end` is the close's and the game's end
+// alike, which says whether the play stands.
+void play_until(sdl::VideoStart& video, std::function<void(Runtime&)> act, const std::function<bool()>& end) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // a sound device everywhere, which says nothing
+  Runtime rt;
+  art::install(rt);
+  ScreenDef s;
+  s.name = "probe";
+  s.placed.push_back({[act] { return std::make_unique<loss_probe>(act); }, 0, 0});
+  rt.add_screen(std::move(s));
+  rt.start("probe");
+  (void)sdl::run_window(video, rt, end, end);
+}
+
+// Whatever the program is doing on the connection when the display goes away (starting video,
+// opening its window, tearing it down after the session's end), the loss ends it with the game's
+// own line and the status the session has reached: never Xlib's line and exit, never silent,
+// never a crash. A library that crashes on the broken connection ends it the same way, without a
+// close save, over TCP too; any other crash stays a crash, and so does a SIGSEGV or SIGBUS that
+// a program sends. Each case runs in a child that starts video and goes on until `act` asks for
+// the server's end (or not), which comes before it goes on.
 TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
   if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
-  constexpr int kCrashes = -1;
+  using Act = std::function<void(sdl::VideoStart&, const std::function<void()>& server_ends)>;
+  enum class Through { local, tcp, tcp_cut_at_first_atom };
   struct Case {
     const char* name;
-    std::function<void(sdl::VideoStart&)> before;  // while the server still runs
-    std::function<void(sdl::VideoStart&)> after;   // then, before the teardown
-    int status;
+    Act act;
+    int status;  // or, where negative, the signal it must end by
+    Through through = Through::local;
     bool server_ends = true;
+  };
+  const auto then = [](std::function<void(sdl::VideoStart&)> before, std::function<void(sdl::VideoStart&)> after) {
+    return [before, after](sdl::VideoStart& v, const std::function<void()>& server_ends) {
+      if (before) before(v);
+      server_ends();
+      if (after) after(v);
+    };
   };
   const auto window_opens = [](sdl::VideoStart& video) {
     Runtime rt;
@@ -136,24 +178,46 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
     if (page != MAP_FAILED) *static_cast<volatile int*>(page) = 1;
   };
   const auto plays = [](sdl::VideoStart& v) { v.closes_with([] { return true; }); };
+  const auto closes = [](Runtime&) { std::raise(SIGTERM); };
+  const auto ends = [](Runtime& rt) { rt.end_game(); };
+  // The server ends once the session's end is decided: in the window's teardown.
+  const auto after_the_end = [](std::function<void(Runtime&)> act, bool kept) {
+    return [act, kept](sdl::VideoStart& v, const std::function<void()>& server_ends) {
+      play_until(v, act, [&] { return server_ends(), kept; });
+    };
+  };
   const Case cases[] = {
-      {"while the window opens", {}, window_opens, 1},
+      {"inside the video start, at its first atom", then({}, {}), 1, Through::tcp_cut_at_first_atom},
+      {"while the window opens", then({}, window_opens), 1},
       {"while the software renderer's window opens",
-       [](sdl::VideoStart&) { ::setenv("SDL_RENDER_DRIVER", "software", 1); }, window_opens, 1},
-      {"in the teardown of a refused start", {}, {}, 1},
-      {"in the teardown after a close that kept the play", [](sdl::VideoStart& v) { v.ends_with(0); }, {}, 0},
-      {"in the teardown after a close that failed", [](sdl::VideoStart& v) { v.ends_with(1); }, {}, 1},
-      {"in play, a close that keeps the play", plays, window_opens, 0},
-      {"a library's crash on it before the game plays", {}, crash, 1},
-      {"a library's crash on it in play, with no close save", plays, crash, 1},
-      {"a crash on a sound connection", {}, crash, kCrashes, false},
+       then([](sdl::VideoStart&) { ::setenv("SDL_RENDER_DRIVER", "software", 1); }, window_opens), 1},
+      {"in the teardown of a refused start", then({}, {}), 1},
+      {"in the teardown after a close that kept the play", then([](sdl::VideoStart& v) { v.ends_with(0); }, {}), 0},
+      {"in the teardown after a close that failed", then([](sdl::VideoStart& v) { v.ends_with(1); }, {}), 1},
+      {"in the window's teardown after a close that kept the play", after_the_end(closes, true), 0},
+      {"in the window's teardown after the game's own end (the title's Back)", after_the_end(ends, true), 0},
+      {"in the window's teardown after the game's own end with its play lost", after_the_end(ends, false), 1},
+      {"in play, a close that keeps the play", then(plays, window_opens), 0},
+      {"a library's crash on it before the game plays", then({}, crash), 1},
+      {"a library's crash on it in play, with no close save", then(plays, crash), 1},
+      {"a library's crash on it through TCP, past display 99", then({}, crash), 1, Through::tcp},
+      {"a crash on a sound connection", then({}, crash), -SIGSEGV, Through::local, false},
+      {"a SIGSEGV raised", then({}, [](sdl::VideoStart&) { std::raise(SIGSEGV); }), -SIGSEGV, Through::local, false},
+      {"a SIGBUS sent", then({}, [](sdl::VideoStart&) { ::kill(::getpid(), SIGBUS); }), -SIGBUS, Through::local, false},
+      {"a SIGSEGV sent on the broken connection", then({}, [](sdl::VideoStart&) { ::kill(::getpid(), SIGSEGV); }),
+       -SIGSEGV},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
     VirtualDisplay x;
     ASSERT_TRUE(x.up());
-    testing::PlayOn on(x);
+    std::optional<testing::XRelay> relay;
+    if (c.through != Through::local) {
+      relay.emplace(x, c.through == Through::tcp_cut_at_first_atom ? 16 : -1);
+      ASSERT_TRUE(relay->up());
+    }
+    testing::PlayOn on(x, relay ? std::vector<std::string>{"DISPLAY=" + relay->name()} : std::vector<std::string>{});
     int ready[2], go[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(go), 0);
@@ -167,25 +231,31 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
       {
         sdl::VideoStart video;
         if (!video.seen()) ::_exit(121);
-        if (c.before) c.before(video);
-        char b = 0;
-        if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &b, 1) != 1) ::_exit(122);
-        if (c.after) c.after(video);
+        c.act(video, [&] {
+          char b = 0;
+          if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &b, 1) != 1) ::_exit(122);
+        });
       }
       ::_exit(123);  // the loss was never met
     }
+    ::close(ready[1]);  // so that a child that ends unasked is read as such
     char b = 0;
-    const bool started = ::read(ready[0], &b, 1) == 1;
-    if (c.server_ends) x.end();
+    // A loss inside the video start ends the child before it asks.
+    const bool asked = ::read(ready[0], &b, 1) == 1;
+    if (asked && c.server_ends) x.end();
+    const bool relayed = !relay || !asked || !c.server_ends || relay->all_ended_within(std::chrono::seconds(10));
     (void)!::write(go[1], "g", 1);
-    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+    for (int fd : {ready[0], go[0], go[1]}) ::close(fd);
     int status = 0;
     const bool ended = testing::reaped_within(child, std::chrono::seconds(30), status);
     const std::string said = file_text(out);
-    ASSERT_TRUE(started && ended) << said;
-    if (c.status == kCrashes) {
+    ASSERT_TRUE(ended && relayed) << said;
+    EXPECT_EQ(asked, c.through != Through::tcp_cut_at_first_atom) << said;
+    if (c.status < 0) {
       // By the signal, or by the sanitizer's report of it.
-      EXPECT_TRUE(WIFSIGNALED(status) || said.find("SEGV") != std::string::npos) << status << " " << said;
+      const std::string report = c.status == -SIGSEGV ? "SEGV" : "BUS";
+      EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == -c.status) || said.find(report) != std::string::npos)
+          << status << " " << said;
       EXPECT_EQ(said.find(kGone), std::string::npos) << said;
     } else {
       expect_exit(status, c.status, said);

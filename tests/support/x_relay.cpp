@@ -1,0 +1,169 @@
+#include "support/x_relay.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <list>
+#include <thread>
+#include <vector>
+
+namespace fv::testing {
+
+namespace {
+
+bool send_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
+    if (w <= 0) return false;
+    p += w, n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+int connect_local(const std::string& path) {
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  if (path.size() >= sizeof a.sun_path) return -1;
+  std::memcpy(a.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// One connection: the client's bytes are read as X requests only where a cut is asked for.
+struct Link {
+  int client, server;
+  std::string unsent;  // the client's bytes not yet passed on
+  size_t passing = 0;  // bytes of the current request (or setup) still to pass on unread
+  bool set_up = false, lsb = true;
+
+  unsigned u16(size_t at) const {
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(unsent[at + i]); };
+    return lsb ? b(0) | b(1) << 8 : b(0) << 8 | b(1);
+  }
+  std::uint64_t u32(size_t at) const {
+    return lsb ? u16(at) | static_cast<std::uint64_t>(u16(at + 2)) << 16
+               : static_cast<std::uint64_t>(u16(at)) << 16 | u16(at + 2);
+  }
+
+  // Passes on what came from the client; false once the connection is to be cut.
+  bool from_client(int cut_at) {
+    while (!unsent.empty()) {
+      if (cut_at < 0) passing = unsent.size();
+      if (passing > 0) {
+        const size_t n = std::min(passing, unsent.size());
+        if (!send_all(server, unsent.data(), n)) return false;
+        unsent.erase(0, n);
+        passing -= n;
+        continue;
+      }
+      const auto padded = [](size_t n) { return (n + 3) / 4 * 4; };
+      if (!set_up) {
+        if (unsent.size() < 12) return true;
+        lsb = unsent[0] == 'l';
+        passing = 12 + padded(u16(6)) + padded(u16(8));
+        set_up = true;
+        continue;
+      }
+      if (unsent.size() < 4) return true;
+      if (static_cast<unsigned char>(unsent[0]) == cut_at) return false;
+      const unsigned units = u16(2);
+      if (units == 0 && unsent.size() < 8) return true;  // a big request's length follows
+      passing = std::max<std::uint64_t>(4, (units ? units : u32(4)) * 4);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+XRelay::XRelay(const VirtualDisplay& to, int cut_at) : cut_at_(cut_at) {
+  if (!to.up() || ::pipe2(stop_, O_CLOEXEC) != 0) return;
+  server_ = "/tmp/.X11-unix/X" + to.name().substr(1);
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  for (int n = 100; listener_ >= 0 && n < 1000; ++n) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(6000 + n));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(listener_, 8) == 0) {
+      name_ = "127.0.0.1:" + std::to_string(n);
+      break;
+    }
+  }
+  if (!up()) return;
+  thread_ = std::thread([this] { relay(); });
+}
+
+XRelay::~XRelay() {
+  if (thread_.joinable()) {
+    (void)!::write(stop_[1], "s", 1);
+    thread_.join();
+  }
+  for (int fd : {listener_, stop_[0], stop_[1]})
+    if (fd >= 0) ::close(fd);
+}
+
+bool XRelay::all_ended_within(std::chrono::milliseconds limit) const {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (links_.load() > 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return links_.load() == 0;
+}
+
+void XRelay::relay() {
+  std::list<Link> links;
+  const auto cut = [](Link& l) {
+    ::close(l.client);
+    ::close(l.server);
+    l.client = l.server = -1;
+  };
+  for (;;) {
+    std::vector<pollfd> fds = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    for (const Link& l : links) {
+      fds.push_back({l.client, POLLIN, 0});
+      fds.push_back({l.server, POLLIN, 0});
+    }
+    if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+    if (fds[0].revents) break;
+    if (fds[1].revents & POLLIN) {
+      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      const int server = client >= 0 ? connect_local(server_) : -1;
+      if (server >= 0) links.push_back({client, server});
+      else if (client >= 0) ::close(client);
+    }
+    size_t i = 2;
+    for (Link& l : links) {
+      const short from_client = fds[i++].revents, from_server = fds[i++].revents;
+      char buf[65536];
+      if (from_server) {
+        const ssize_t n = ::read(l.server, buf, sizeof buf);
+        if (n <= 0 || !send_all(l.client, buf, static_cast<size_t>(n))) {
+          cut(l);  // the server ended, or the client went
+          continue;
+        }
+      }
+      if (from_client) {
+        const ssize_t n = ::read(l.client, buf, sizeof buf);
+        if (n > 0) l.unsent.append(buf, static_cast<size_t>(n));
+        if (n <= 0 || !l.from_client(cut_at_)) cut(l);
+      }
+    }
+    links.remove_if([](const Link& l) { return l.client < 0; });
+    links_ = static_cast<int>(links.size());
+  }
+  for (Link& l : links) cut(l);
+}
+
+}  // namespace fv::testing

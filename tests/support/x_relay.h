@@ -1,0 +1,40 @@
+#pragma once
+// A display reached by TCP, as ssh forwards one: a relay of the test's own listens on
+// 127.0.0.1 at port 6000 + N, for a free N from 100 up, and carries each connection to a
+// VirtualDisplay's local socket. It can cut a connection at a chosen request, so a test meets
+// the display's loss at one point of a client's start; and a server that ends ends every
+// connection through it.
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/virtual_display.h"
+
+namespace fv::testing {
+
+class XRelay {
+ public:
+  // With `cut_at` (an X request's major opcode, 16 for InternAtom), each connection is cut both
+  // ways, unsent, at the client's first request of that opcode after its setup.
+  explicit XRelay(const VirtualDisplay& to, int cut_at = -1);
+  ~XRelay();
+  XRelay(const XRelay&) = delete;
+  XRelay& operator=(const XRelay&) = delete;
+
+  bool up() const { return !name_.empty(); }
+  // "127.0.0.1:N"
+  const std::string& name() const { return name_; }
+  // Whether every connection through it has ended (a client's end now sees the server's),
+  // within `limit`.
+  bool all_ended_within(std::chrono::milliseconds limit) const;
+
+ private:
+  void relay();
+  std::string name_, server_;
+  int cut_at_, listener_ = -1, stop_[2] = {-1, -1};
+  std::atomic<int> links_{0};
+  std::thread thread_;
+};
+
+}  // namespace fv::testing
