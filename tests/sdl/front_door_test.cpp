@@ -2,19 +2,30 @@
 // terminal without a sound card.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/headless_run.h"
 #include "support/test_game.h"
+#include "support/virtual_display.h"
 
 namespace fv {
 namespace {
+
+using testing::VirtualDisplay;
 
 struct Outcome {
   int status = -1;
@@ -61,6 +72,83 @@ TEST(FrontDoor, WithoutADisplayTheWindowIsRefusedInOneLine) {
   EXPECT_EQ(lines(r.err), 1) << r.err;
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(save));  // nothing read, made or saved
+}
+
+// A display number that no server answers at: neither its local socket, by path or abstract
+// name, nor its TCP port.
+int unanswered_display() {
+  for (int n = 390; n < 490; ++n) {
+    bool answers = false;
+    for (const bool abstract : {false, true}) {
+      sockaddr_un a{};
+      a.sun_family = AF_UNIX;
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+      std::memcpy(a.sun_path + abstract, path.c_str(), path.size());
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&a),
+                                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size())) == 0;
+      ::close(fd);
+    }
+    sockaddr_in t{};
+    t.sin_family = AF_INET;
+    t.sin_port = htons(static_cast<uint16_t>(6000 + n));
+    t.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&t), sizeof t) == 0;
+    ::close(fd);
+    if (!answers) return n;
+  }
+  return -1;
+}
+
+// A window that cannot open names what the player chose or named, the driver or the display,
+// and what went wrong where that is known, in one line before anything is read or made.
+TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
+  struct Case {
+    std::string name, env, line;
+  };
+  const std::string none = "-u DISPLAY -u WAYLAND_DISPLAY";
+  std::vector<Case> cases = {
+      {"a driver SDL does not have", none + " SDL_VIDEODRIVER=bogus", "cannot open a window (bogus not available)"},
+      {"x11 without a display", none + " SDL_VIDEODRIVER=x11", "cannot open a window (x11 not available)"},
+      {"wayland where none runs", none + " SDL_VIDEODRIVER=wayland", "cannot open a window (wayland not available)"},
+  };
+  if (const int n = unanswered_display(); n >= 0)
+    cases.push_back({"a display nothing answers", "-u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(n),
+                     "cannot open a window on the display :" + std::to_string(n) + " (nothing answers there)"});
+  // A server that takes only the cookie it was given.
+  testing::TempDir keys;
+  const std::string cookie = "00112233445566778899aabbccddeeff";
+  std::optional<VirtualDisplay> x;
+  if (VirtualDisplay::installed() &&
+      std::system(("xauth -q -f " + keys.file("server") + " add :0 . " + cookie + " 2>/dev/null").c_str()) == 0)
+    x.emplace(std::vector<std::string>{"-auth", keys.file("server")});
+  if (x && x->up()) {
+    const auto keyed = [&](const std::string& file, const std::string& key) {
+      return std::system(("xauth -q -f " + keys.file(file) + " add " + x->name() + " . " + key + " 2>/dev/null").c_str()) == 0;
+    };
+    ASSERT_TRUE(keyed("right", cookie) && keyed("stale", "ffeeddccbbaa99887766554433221100"));
+    const std::string on = "-u SDL_VIDEODRIVER DISPLAY=" + x->name() + " XAUTHORITY=";
+    const std::string refused = "cannot open a window on the display " + x->name();
+    cases.push_back({"no authorization (sudo)", on + keys.file("none"),
+                     refused + " (Authorization required, but no authorization protocol specified)"});
+    cases.push_back({"a stale cookie", on + keys.file("stale"), refused + " (Invalid MIT-MAGIC-COOKIE-1 key)"});
+    // The limit set by a shell of its own, whose redirections would need descriptors past it.
+    cases.push_back({"no descriptor left", "sh -c 'ulimit -n 5; exec \"$0\" \"$@\"' env " + on + keys.file("right"),
+                     refused + " (Too many open files)"});
+  } else {
+    ADD_FAILURE() << "no X server with a key of its own";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const std::string save = dir.file("save");
+    const Outcome r = run_fogrim(dir, "timeout -s KILL 30 " + (c.env.starts_with("sh ") ? c.env : "env " + c.env),
+                                 "--save-dir " + save);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "fogrim: " + c.line + "; try --headless\n");
+    EXPECT_FALSE(std::filesystem::exists(save));  // nothing read, made or saved
+  }
 }
 
 // Under a virtual X server (make test runs one) on a machine that may have no sound card.

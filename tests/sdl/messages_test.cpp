@@ -100,13 +100,22 @@ TEST(SaysInTheWindow, ASaveThatFailsIsInTheTitleUntilSavingWorksAgain) {
       if (done(title = x.window_name(window))) return title;
     return "(still " + title + ")";
   };
-  std::string failing, again;
+  // The old-style name is typed as readers outside a UTF-8 locale take it: a window manager's
+  // title bar, xdotool's search by name.
+  const auto every_reader = [&](const std::string& type, const std::string& name, const std::string& pattern) {
+    return x.old_style_name_is(window, type, name, pattern);
+  };
+  const std::string plain = in_battle ? every_reader("STRING", "Fogrim Vale", "^Fogrim Vale$") : "";
+  std::string failing, failing_old, again, again_old;
   if (in_battle) {
     fs::remove(save);
     fs::create_directories(dir.file("saves1.ini/x"));
     failing = title_becomes([](const std::string& t) { return t != "Fogrim Vale"; });
+    failing_old = every_reader("COMPOUND_TEXT", "Fogrim Vale \u2014 cannot save: Is a directory",
+                               "^Fogrim Vale .* cannot save: Is a directory$");
     fs::remove_all(save);
     again = title_becomes([](const std::string& t) { return t == "Fogrim Vale"; });
+    again_old = every_reader("STRING", "Fogrim Vale", "^Fogrim Vale$");
   }
   game.signal(SIGTERM);
   const int status = game.status();
@@ -114,41 +123,56 @@ TEST(SaysInTheWindow, ASaveThatFailsIsInTheTitleUntilSavingWorksAgain) {
   ASSERT_TRUE(in_battle) << said;
   EXPECT_EQ(failing, "Fogrim Vale \u2014 cannot save: Is a directory") << said;
   EXPECT_EQ(again, "Fogrim Vale") << said;
+  EXPECT_EQ(plain, "");
+  EXPECT_EQ(failing_old, "");
+  EXPECT_EQ(again_old, "");
   expect_exit(status, 0, said);
   EXPECT_NE(said.find("fogrim: saving works again\n"), std::string::npos) << said;
 }
 
 // While a refusal's box waits the game holds nothing and ends with the box: a close signal takes
 // the box with it, and so does the display's loss, each with status 1 and the game's own lines;
-// the folder is let go before the box, so the player may mend the save and play meanwhile.
+// the folder is let go before the box, the folder check's and start-up's alike, so the player may
+// mend the save and play meanwhile.
 TEST(SaysInTheWindow, ARefusalsBoxEndsWithTheGame) {
   if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
-  const std::string refusal = "fogrim: cannot read the save save/saves1.ini: Is a directory\n";
+  using Act = std::function<void(VirtualDisplay&, const testing::TempDir&, Background&, const std::string&)>;
   struct Case {
     const char* name;
-    std::function<void(VirtualDisplay&, const testing::TempDir&, Background&, const std::string&)> act;  // on the box
+    Act act;  // on the box
     std::string after;  // said after the refusal
+    bool at_start_up = false;  // refused by start-up's read of the save, not by the folder check
+  };
+  const Act mended = [](VirtualDisplay& x, const testing::TempDir& dir, Background& game, const std::string& box) {
+    fs::remove(dir.file("save/saves1.ini"));
+    EXPECT_EQ(testing::run_in(dir.path(), {"--headless", "--frames", "30", "--save-dir", "save"}, "headless.txt"), 0)
+        << file_text(dir.file("headless.txt"));
+    // Again until it is taken: the box may be up before it takes keys.
+    for (int i = 0; i < 20 && !game.exited(); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(500)))
+      x.run("xdotool windowfocus " + box + " key Return");
   };
   const Case cases[] = {
       {"SIGTERM", [](VirtualDisplay&, const testing::TempDir&, Background& game, const std::string&) { game.signal(SIGTERM); }, ""},
       {"SIGHUP", [](VirtualDisplay&, const testing::TempDir&, Background& game, const std::string&) { game.signal(SIGHUP); }, ""},
       {"the display's loss", [](VirtualDisplay& x, const testing::TempDir&, Background&, const std::string&) { x.end(); },
        "fogrim: the connection to the display is lost; the game is closed\n"},
-      {"the save mended and played headless meanwhile, then Return",
-       [](VirtualDisplay& x, const testing::TempDir& dir, Background& game, const std::string& box) {
-         fs::remove(dir.file("save/saves1.ini"));
-         EXPECT_EQ(testing::run_in(dir.path(), {"--headless", "--frames", "30", "--save-dir", "save"}, "headless.txt"), 0)
-             << file_text(dir.file("headless.txt"));
-         // Again until it is taken: the box may be up before it takes keys.
-         for (int i = 0; i < 20 && !game.exited(); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(500)))
-           x.run("xdotool windowfocus " + box + " key Return");
-       },
-       ""},
+      {"the save mended and played headless meanwhile, then Return", mended, ""},
+      {"start-up's refusal: the save mended and played headless meanwhile, then Return", mended, "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
-    fs::create_directories(dir.file("save/saves1.ini"));
+    std::string refusal = "fogrim: cannot read the save save/saves1.ini: Is a directory\n";
+    if (c.at_start_up) {
+      // A save of no key of the game, with no room beside it for the copy start-up keeps aside.
+      fs::create_directory(dir.file("save"));
+      std::ofstream(dir.file("save/saves1.ini")) << "not a save\n";
+      for (int n = 1; n <= 999; ++n) std::ofstream(dir.file("save/saves1.ini.unread-" + std::to_string(n))) << n;
+      refusal = "fogrim: the save save/saves1.ini holds nothing this game can read, and no copy of it could be kept "
+                "beside it; the game stops and leaves it as it is\n";
+    } else {
+      fs::create_directories(dir.file("save/saves1.ini"));
+    }
     VirtualDisplay x;
     ASSERT_TRUE(x.up());
     testing::PlayOn on(x);

@@ -134,6 +134,22 @@ Picture VirtualDisplay::picture(const std::string& id) const {
 
 std::string VirtualDisplay::window_name(const std::string& id) const { return run("xdotool getwindowname " + id); }
 
+std::string VirtualDisplay::old_style_name_is(const std::string& id, const std::string& type, const std::string& name,
+                                             const std::string& pattern) const {
+  const std::string want = "WM_NAME(" + type + ") = \"" + name + "\"";
+  std::string got;
+  for (int i = 0; i < 100; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+    got = run("env LC_ALL=C.UTF-8 xprop -id " + id + " WM_NAME");
+    std::istringstream found(run("env LC_ALL=C xdotool search --name '" + pattern + "'"));
+    bool by_name = false;
+    for (std::string line; std::getline(found, line);)
+      by_name = by_name || std::strtoul(line.c_str(), nullptr, 10) == std::strtoul(id.c_str(), nullptr, 16);
+    if (got == want && by_name) return "";
+    if (got == want) got += ", not found as " + pattern;
+  }
+  return got;
+}
+
 bool VirtualDisplay::click(const std::string& id, int x, int y) const {
   std::string out;
   return shell("DISPLAY=" + name_ + " timeout 10 xdotool mousemove --window " + id + " " + std::to_string(x) + " " +

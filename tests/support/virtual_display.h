@@ -39,6 +39,11 @@ class VirtualDisplay {
   std::string window(const std::string& name, const std::function<bool()>& looking = {}) const;
   // The name of window `id` as its UTF-8 property holds it.
   std::string window_name(const std::string& id) const;
+  // Whether window `id`'s old-style name (WM_NAME) is `name`, of type `type`, and is found by
+  // xdotool's search by name, which decodes it in the C locale, as `pattern`; within 10 seconds,
+  // as a name set with another comes in its time. What it is otherwise.
+  std::string old_style_name_is(const std::string& id, const std::string& type, const std::string& name,
+                                const std::string& pattern) const;
   // What window `id` shows now, as xwd reads it; empty when it could not be read.
   Picture picture(const std::string& id) const;
   // A click of the primary button at (x, y) of window `id`.
