@@ -1,8 +1,9 @@
 #pragma once
 // The display the window is shown on. SDL's video is started once for a whole window session:
-// the check for a display, a refusal's message box and the window share one connection, so a
-// display that resets or ends as its last client leaves (as Xvfb does) cannot go away between
-// the check and the window, which would then fall back to SDL's off-screen driver.
+// the check for a display and the window share one connection, which stays open while a
+// refusal's message box waits (SDL draws the box from a child process, on a connection of its
+// own), so a display that resets or ends as its last client leaves (as Xvfb does) cannot go
+// away between the check and the window, which would then fall back to SDL's off-screen driver.
 //
 // The same owner meets the connection's loss for its whole life, from the start of video to the
 // program's end: a broken connection (the display ended, or only this client cut off) says
