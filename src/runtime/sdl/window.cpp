@@ -66,10 +66,8 @@ bool EventTranslator::handle(const SDL_Event& e, Input& input) {
 std::unique_ptr<Window> Window::open(const VideoStart& video, const Runtime& rt) {
   if (!video.seen()) return nullptr;  // it would play unseen
   std::unique_ptr<Window> w(new Window());
-  // Shown once its name is typed for every reader (a window manager reads it as it maps it), and
-  // after the renderer, which may make SDL's window anew.
   w->window_ = SDL_CreateWindow(kWindowName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+                                kLogicalWidth, kLogicalHeight, SDL_WINDOW_RESIZABLE);
   if (!w->window_) return nullptr;
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -85,8 +83,8 @@ std::unique_ptr<Window> Window::open(const VideoStart& video, const Runtime& rt)
     }
   }
   w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, rt);
+  // After the renderer, which may make SDL's window anew.
   type_window_name(w->window_);
-  SDL_ShowWindow(w->window_);
   return w;
 }
 
