@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -241,7 +242,8 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
     ::close(ready[1]);  // so that a child that ends unasked is read as such
     char b = 0;
     // A loss inside the video start ends the child before it asks.
-    const bool asked = ::read(ready[0], &b, 1) == 1;
+    pollfd asking{ready[0], POLLIN, 0};
+    const bool asked = ::poll(&asking, 1, 60'000) == 1 && ::read(ready[0], &b, 1) == 1;
     if (asked && c.server_ends) x.end();
     const bool relayed = !relay || !asked || !c.server_ends || relay->all_ended_within(std::chrono::seconds(10));
     (void)!::write(go[1], "g", 1);

@@ -143,7 +143,9 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
     const std::string save = dir.file("save");
-    const Outcome r = run_fogrim(dir, "timeout -s KILL 30 " + (c.env.starts_with("sh ") ? c.env : "env " + c.env),
+    // The leak check of the sanitizer build is not the game's own output: the display libraries
+    // keep allocations to the end.
+    const Outcome r = run_fogrim(dir, "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 30 " + (c.env.starts_with("sh ") ? c.env : "env " + c.env),
                                  "--save-dir " + save);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "fogrim: " + c.line + "; try --headless\n");

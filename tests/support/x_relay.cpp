@@ -137,12 +137,6 @@ void XRelay::relay() {
     }
     if (::poll(fds.data(), fds.size(), -1) < 0) continue;
     if (fds[0].revents) break;
-    if (fds[1].revents & POLLIN) {
-      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      const int server = client >= 0 ? connect_local(server_) : -1;
-      if (server >= 0) links.push_back({client, server});
-      else if (client >= 0) ::close(client);
-    }
     size_t i = 2;
     for (Link& l : links) {
       const short from_client = fds[i++].revents, from_server = fds[i++].revents;
@@ -161,6 +155,13 @@ void XRelay::relay() {
       }
     }
     links.remove_if([](const Link& l) { return l.client < 0; });
+    // A new one after the polled ones are served, so it is polled from the next turn.
+    if (fds[1].revents & POLLIN) {
+      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      const int server = client >= 0 ? connect_local(server_) : -1;
+      if (server >= 0) links.push_back({client, server});
+      else if (client >= 0) ::close(client);
+    }
     links_ = static_cast<int>(links.size());
   }
   for (Link& l : links) cut(l);
