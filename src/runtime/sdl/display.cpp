@@ -200,26 +200,29 @@ std::string why_display_refuses(const char* name) {
   const auto disconnect = xcb() ? reinterpret_cast<Disconnect>(::dlsym(xcb(), "xcb_disconnect")) : nullptr;
   if (!connect || !has_error || !disconnect) return {};
   std::fflush(stderr);
-  int said[2] = {-1, -1};
+  // Where there is no stderr at all, there is no reason of the server's to catch either.
   const int saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
-  if (saved < 0 || ::pipe2(said, O_CLOEXEC | O_NONBLOCK) != 0) {
+  int said[2] = {-1, -1};
+  if ((saved < 0 && errno != EBADF) || (saved >= 0 && ::pipe2(said, O_CLOEXEC | O_NONBLOCK) != 0)) {
     const int why = errno;  // no descriptor left for this either: nor was there for the display
     if (saved >= 0) ::close(saved);
     return std::strerror(why);
   }
-  ::dup2(said[1], 2);
+  if (saved >= 0) ::dup2(said[1], 2);
   errno = 0;
   int screen = 0;
   void* c = connect(name, &screen);
   const int why = errno, error = has_error(c);
   disconnect(c);
-  ::dup2(saved, 2);
-  ::close(saved);
-  ::close(said[1]);
   std::string text;
-  char buf[512];
-  for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-  ::close(said[0]);
+  if (saved >= 0) {
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(said[1]);
+    char buf[512];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    ::close(said[0]);
+  }
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
   if (error == 0) return {};
   if (!text.empty()) return text;
