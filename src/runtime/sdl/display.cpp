@@ -44,7 +44,7 @@ bool shows(const char* driver) {
 // The connection's loss, for the whole process: Xlib takes one plain function for it.
 struct Loss {
   pid_t owner = 0;  // the process whose connection it is; a child of ours (the box's) is not it
-  std::atomic<int> status{1};
+  std::atomic<int> status{1};  // 1 until the session's end is decided, so 1 while it plays
   std::function<bool()> close;  // while the game plays; called on the thread that found the loss
   bool ending = false;
 };
