@@ -133,8 +133,13 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
     cases.push_back({"no authorization (sudo)", on + keys.file("none"),
                      refused + " (Authorization required, but no authorization protocol specified)"});
     cases.push_back({"a stale cookie", on + keys.file("stale"), refused + " (Invalid MIT-MAGIC-COOKIE-1 key)"});
-    // The limit set by a shell of its own, whose redirections would need descriptors past it.
-    cases.push_back({"no descriptor left", "sh -c 'ulimit -n 5; exec \"$0\" \"$@\"' env " + on + keys.file("right"),
+    // The limit set by a shell of its own, whose redirections would need descriptors past it,
+    // with the descriptors under it that the test's runner may leave open closed first. There the
+    // game cannot quiet the libraries SDL tries after X (Wayland's complains without
+    // XDG_RUNTIME_DIR, which a desktop session sets): their lines stay theirs.
+    cases.push_back({"no descriptor left",
+                     "sh -c 'exec 3>&- 4>&-; ulimit -n 5; exec \"$0\" \"$@\"' env " + on + keys.file("right") +
+                         " XDG_RUNTIME_DIR=" + keys.path(),
                      refused + " (Too many open files)"});
   } else {
     ADD_FAILURE() << "no X server with a key of its own";
