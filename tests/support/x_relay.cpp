@@ -4,15 +4,18 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <list>
-#include <thread>
 #include <vector>
 
 namespace fv::testing {
@@ -86,58 +89,22 @@ struct Link {
   }
 };
 
-}  // namespace
-
-XRelay::XRelay(const VirtualDisplay& to, int cut_at) : cut_at_(cut_at) {
-  if (!to.up() || ::pipe2(stop_, O_CLOEXEC) != 0) return;
-  server_ = "/tmp/.X11-unix/X" + to.name().substr(1);
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  for (int n = 100; listener_ >= 0 && n < 1000; ++n) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(6000 + n));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(listener_, 8) == 0) {
-      name_ = "127.0.0.1:" + std::to_string(n);
-      break;
-    }
-  }
-  if (!up()) return;
-  thread_ = std::thread([this] { relay(); });
-}
-
-XRelay::~XRelay() {
-  if (thread_.joinable()) {
-    (void)!::write(stop_[1], "s", 1);
-    thread_.join();
-  }
-  for (int fd : {listener_, stop_[0], stop_[1]})
-    if (fd >= 0) ::close(fd);
-}
-
-bool XRelay::all_ended_within(std::chrono::milliseconds limit) const {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (links_.load() > 0 && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  return links_.load() == 0;
-}
-
-void XRelay::relay() {
+// Relays until it is killed, telling `counts` its number of connections each time it changes.
+[[noreturn]] void relay(int listener, const std::string& server, int cut_at, int counts) {
   std::list<Link> links;
   const auto cut = [](Link& l) {
     ::close(l.client);
     ::close(l.server);
     l.client = l.server = -1;
   };
-  for (;;) {
-    std::vector<pollfd> fds = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+  for (size_t told = 0;;) {
+    std::vector<pollfd> fds = {{listener, POLLIN, 0}};
     for (const Link& l : links) {
       fds.push_back({l.client, POLLIN, 0});
       fds.push_back({l.server, POLLIN, 0});
     }
     if (::poll(fds.data(), fds.size(), -1) < 0) continue;
-    if (fds[0].revents) break;
-    size_t i = 2;
+    size_t i = 1;
     for (Link& l : links) {
       const short from_client = fds[i++].revents, from_server = fds[i++].revents;
       char buf[65536];
@@ -151,20 +118,75 @@ void XRelay::relay() {
       if (from_client) {
         const ssize_t n = ::read(l.client, buf, sizeof buf);
         if (n > 0) l.unsent.append(buf, static_cast<size_t>(n));
-        if (n <= 0 || !l.from_client(cut_at_)) cut(l);
+        if (n <= 0 || !l.from_client(cut_at)) cut(l);
       }
     }
     links.remove_if([](const Link& l) { return l.client < 0; });
     // A new one after the polled ones are served, so it is polled from the next turn.
-    if (fds[1].revents & POLLIN) {
-      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      const int server = client >= 0 ? connect_local(server_) : -1;
-      if (server >= 0) links.push_back({client, server});
+    if (fds[0].revents & POLLIN) {
+      const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+      const int to = client >= 0 ? connect_local(server) : -1;
+      if (to >= 0) links.push_back({client, to});
       else if (client >= 0) ::close(client);
     }
-    links_ = static_cast<int>(links.size());
+    if (links.size() != told) {
+      told = links.size();
+      const char count = static_cast<char>(std::min<size_t>(told, 100));
+      (void)!::write(counts, &count, 1);
+    }
   }
-  for (Link& l : links) cut(l);
+}
+
+}  // namespace
+
+XRelay::XRelay(const VirtualDisplay& to, int cut_at) {
+  int counts[2];
+  if (!to.up() || ::pipe2(counts, O_CLOEXEC) != 0) return;
+  const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  std::string name;
+  for (int n = 100; listener >= 0 && n < 1000; ++n) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(6000 + n));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(listener, 8) == 0) {
+      name = "127.0.0.1:" + std::to_string(n);
+      break;
+    }
+  }
+  std::fflush(nullptr);
+  pid_ = name.empty() ? -1 : ::fork();
+  if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives its test
+    ::close(counts[0]);
+    relay(listener, server, cut_at, counts[1]);
+  }
+  if (listener >= 0) ::close(listener);
+  ::close(counts[1]);
+  counts_ = counts[0];
+  if (pid_ > 0) name_ = name;
+}
+
+XRelay::~XRelay() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  if (counts_ >= 0) ::close(counts_);
+}
+
+bool XRelay::all_ended_within(std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  for (auto now = std::chrono::steady_clock::now(); last_count_ != 0 && now < until; now = std::chrono::steady_clock::now()) {
+    pollfd p{counts_, POLLIN, 0};
+    const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
+    char count = 0;
+    if (::poll(&p, 1, std::max(ms, 1)) == 1 && ::read(counts_, &count, 1) == 1) last_count_ = count;
+    else if (p.revents & (POLLHUP | POLLERR)) break;
+  }
+  return last_count_ == 0;
 }
 
 }  // namespace fv::testing

@@ -3,11 +3,12 @@
 // 127.0.0.1 at port 6000 + N, for a free N from 100 up, and carries each connection to a
 // VirtualDisplay's local socket. It can cut a connection at a chosen request, so a test meets
 // the display's loss at one point of a client's start; and a server that ends ends every
-// connection through it.
-#include <atomic>
+// connection through it. It runs in a process of its own: a test that forks a child while a
+// thread of its own runs may leave the child a lock that thread held.
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "support/virtual_display.h"
 
@@ -27,14 +28,13 @@ class XRelay {
   const std::string& name() const { return name_; }
   // Whether every connection through it has ended (a client's end now sees the server's),
   // within `limit`.
-  bool all_ended_within(std::chrono::milliseconds limit) const;
+  bool all_ended_within(std::chrono::milliseconds limit);
 
  private:
-  void relay();
-  std::string name_, server_;
-  int cut_at_, listener_ = -1, stop_[2] = {-1, -1};
-  std::atomic<int> links_{0};
-  std::thread thread_;
+  std::string name_;
+  pid_t pid_ = -1;
+  int counts_ = -1;  // the relay's count of connections, a byte each time it changes
+  int last_count_ = -1;
 };
 
 }  // namespace fv::testing
