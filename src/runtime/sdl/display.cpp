@@ -82,16 +82,26 @@ std::set<int> open_descriptors() {
   return fds;
 }
 
-// xcb, which Xlib connects through, loaded with it.
+// Xlib as SDL will load it, and xcb, which Xlib connects through. The game borrows them, with no
+// link of its own: a machine without Xlib has no X11 driver either. Kept loaded to the end: the
+// loss's handler is called from inside Xlib.
+void* xlib() {
+  static void* lib = ::dlopen("libX11.so.6", RTLD_LAZY);
+  return lib;
+}
 void* xcb() {
   static void* lib = ::dlopen("libxcb.so.1", RTLD_LAZY);
   return lib;
 }
+// A function of `lib`, of type F; null where the library or the function is missing.
+template <class F>
+F* symbol(void* lib, const char* name) {
+  return lib ? reinterpret_cast<F*>(::dlsym(lib, name)) : nullptr;
+}
 
 // The number of the display `name` names, as xcb reads the name; none where it reads none.
 std::optional<int> display_number(const char* name) {
-  using Parse = int (*)(const char*, char**, int*, int*);
-  const auto parse = xcb() ? reinterpret_cast<Parse>(::dlsym(xcb(), "xcb_parse_display")) : nullptr;
+  const auto parse = symbol<int(const char*, char**, int*, int*)>(xcb(), "xcb_parse_display");
   char* host = nullptr;
   int number = 0, screen = 0;
   if (!name || !parse || !parse(name, &host, &number, &screen)) return std::nullopt;
@@ -171,20 +181,9 @@ void stop_watching() {
   for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &crash_before[sig], nullptr);
 }
 
-// Xlib as SDL will load it. The game borrows it, with no link of its own: a machine without
-// Xlib has no X11 driver either. Kept loaded to the end: its handler is called from inside it.
-void* xlib() {
-  static void* lib = ::dlopen("libX11.so.6", RTLD_LAZY);
-  return lib;
-}
-template <class F>
-F* xlib_call(const char* name) {
-  return xlib() ? reinterpret_cast<F*>(::dlsym(xlib(), name)) : nullptr;
-}
-
 // Loaded first, so its handler is in place before SDL's first request.
 void arm_xlib() {
-  if (const auto set_handler = xlib_call<decltype(XSetIOErrorHandler)>("XSetIOErrorHandler")) set_handler(&on_io_error);
+  if (const auto set_handler = symbol<decltype(XSetIOErrorHandler)>(xlib(), "XSetIOErrorHandler")) set_handler(&on_io_error);
 }
 
 // Why display `name` cannot be opened, where that can be told, from a connection tried afresh as
@@ -192,12 +191,9 @@ void arm_xlib() {
 // to stderr and is caught here instead, or the reason the socket could not be made. Empty where
 // it opens now, or nothing is known.
 std::string why_display_refuses(const char* name) {
-  using Connect = void* (*)(const char*, int*);
-  using HasError = int (*)(void*);
-  using Disconnect = void (*)(void*);
-  const auto connect = xcb() ? reinterpret_cast<Connect>(::dlsym(xcb(), "xcb_connect")) : nullptr;
-  const auto has_error = xcb() ? reinterpret_cast<HasError>(::dlsym(xcb(), "xcb_connection_has_error")) : nullptr;
-  const auto disconnect = xcb() ? reinterpret_cast<Disconnect>(::dlsym(xcb(), "xcb_disconnect")) : nullptr;
+  const auto connect = symbol<void*(const char*, int*)>(xcb(), "xcb_connect");
+  const auto has_error = symbol<int(void*)>(xcb(), "xcb_connection_has_error");
+  const auto disconnect = symbol<void(void*)>(xcb(), "xcb_disconnect");
   if (!connect || !has_error || !disconnect) return {};
   std::fflush(stderr);
   // Where there is no stderr at all, there is no reason of the server's to catch either.
@@ -238,8 +234,7 @@ std::string why_display_refuses(const char* name) {
 // The line that says why no window can be seen: a display that was named and could not be
 // opened, with what went wrong; a driver that was chosen and could not start, as SDL says it;
 // else that there is no display at all.
-std::string no_window_line(bool started) {
-  const char* choice = std::getenv("SDL_VIDEODRIVER");
+std::string no_window_line(bool started, const char* choice) {
   const bool chose = choice && *choice;
   const char* display = std::getenv("DISPLAY");
   if ((!chose || ::strcasecmp(choice, "x11") == 0) && display && *display) {
@@ -285,7 +280,7 @@ VideoStart::VideoStart() {
   const char* choice = std::getenv("SDL_VIDEODRIVER");
   chosen_ = started_ && choice && *choice;
   shows_ = started_ && shows(SDL_GetCurrentVideoDriver());
-  if (!seen()) refusal_ = no_window_line(started_);
+  if (!seen()) refusal_ = no_window_line(started_, choice);
   if (started_) watch_for_crashes(before);
 }
 
@@ -302,11 +297,11 @@ void type_window_name(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  const auto to_property = xlib_call<decltype(Xutf8TextListToTextProperty)>("Xutf8TextListToTextProperty");
-  const auto set_property = xlib_call<decltype(XSetTextProperty)>("XSetTextProperty");
-  const auto change = xlib_call<decltype(XChangeProperty)>("XChangeProperty");
-  const auto intern = xlib_call<decltype(XInternAtom)>("XInternAtom");
-  const auto release = xlib_call<decltype(XFree)>("XFree");
+  const auto to_property = symbol<decltype(Xutf8TextListToTextProperty)>(xlib(), "Xutf8TextListToTextProperty");
+  const auto set_property = symbol<decltype(XSetTextProperty)>(xlib(), "XSetTextProperty");
+  const auto change = symbol<decltype(XChangeProperty)>(xlib(), "XChangeProperty");
+  const auto intern = symbol<decltype(XInternAtom)>(xlib(), "XInternAtom");
+  const auto release = symbol<decltype(XFree)>(xlib(), "XFree");
   if (!to_property || !set_property || !change || !intern || !release) return;
   ::Display* display = info.info.x11.display;
   const ::Window id = info.info.x11.window;
