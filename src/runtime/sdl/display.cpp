@@ -18,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -109,24 +110,25 @@ std::optional<int> display_number(const char* name) {
   return number;
 }
 
-// A socket whose other end is display `number`'s server: its local socket (.X11-unix/XN, by
-// path or abstract name), or its TCP port, 6000 + N, wherever it is forwarded from (ssh counts up
-// from 10, a busy host past 100).
-bool to_display(int fd, int number) {
+// A socket whose other end is an X server of the display: any X server's local socket, by path
+// or abstract name (`.X11-unix/X...`), whatever number it carries, as a sandbox links the
+// desktop's socket under another number and the peer's name is the one the server bound; or, by
+// TCP (v4 or v6), port 6000 + the display's `number`, wherever it is forwarded from (ssh counts up
+// from 10, a busy host past 100). Without a number no TCP socket is known.
+bool to_display(int fd, std::optional<int> number) {
   sockaddr_storage a{};
   socklen_t n = sizeof a;
   if (::getpeername(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) return false;
   if (a.ss_family == AF_UNIX) {
     const auto& u = reinterpret_cast<const sockaddr_un&>(a);
     const size_t len = n > offsetof(sockaddr_un, sun_path) ? n - offsetof(sockaddr_un, sun_path) : 0;
-    std::string_view path(u.sun_path, len);
-    while (!path.empty() && path.back() == '\0') path.remove_suffix(1);
-    return path.ends_with("/.X11-unix/X" + std::to_string(number));
+    // An abstract name starts with a NUL byte; a path may end in some.
+    return std::string_view(u.sun_path, std::min(len, sizeof u.sun_path)).find("/.X11-unix/X") != std::string_view::npos;
   }
   const long port = a.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port)
                     : a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port)
                                               : -1;
-  return port == 6000L + number;
+  return number && port == 6000L + *number;
 }
 
 // Whether the server has hung up on a socket of the connection. Only async-signal-safe calls.
@@ -165,7 +167,7 @@ void watch_for_crashes(const std::set<int>& before) {
   const std::optional<int> number = display_number(std::getenv("DISPLAY"));
   int n = 0;
   for (int fd : open_descriptors())
-    if (number && !before.count(fd) && n < kMaxSockets && to_display(fd, *number)) x_sockets[n++] = fd;
+    if (!before.count(fd) && n < kMaxSockets && to_display(fd, number)) x_sockets[n++] = fd;
   x_socket_count = n;
   if (n == 0) return;
   loss_text = told(kLossLine);
