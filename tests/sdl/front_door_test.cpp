@@ -102,7 +102,8 @@ int unanswered_display() {
 }
 
 // A window that cannot open names what the player chose or named, the driver or the display,
-// and what went wrong where that is known, in one line before anything is read or made.
+// and what SDL's own attempt met there where that tells it, in one line before anything is read
+// or made.
 TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
   struct Case {
     std::string name, env, line;
@@ -112,6 +113,11 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
       {"a driver SDL does not have", none + " SDL_VIDEODRIVER=bogus", "cannot open a window (bogus not available)"},
       {"x11 without a display", none + " SDL_VIDEODRIVER=x11", "cannot open a window (x11 not available)"},
       {"wayland where none runs", none + " SDL_VIDEODRIVER=wayland", "cannot open a window (wayland not available)"},
+      {"a name that is no display's", "-u SDL_VIDEODRIVER DISPLAY=garbage",
+       "cannot open a window on the display garbage (not a display's name)"},
+      // TCP takes no multicast address: refused at once, on any network.
+      {"an address no route leads to", "-u SDL_VIDEODRIVER DISPLAY=224.0.0.1:0",
+       "cannot open a window on the display 224.0.0.1:0 (Network is unreachable)"},
   };
   if (const int n = unanswered_display(); n >= 0)
     cases.push_back({"a display nothing answers", "-u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(n),
@@ -133,14 +139,25 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
     cases.push_back({"no authorization (sudo)", on + keys.file("none"),
                      refused + " (Authorization required, but no authorization protocol specified)"});
     cases.push_back({"a stale cookie", on + keys.file("stale"), refused + " (Invalid MIT-MAGIC-COOKIE-1 key)"});
-    // The limit set by a shell of its own, whose redirections would need descriptors past it,
-    // with the descriptors under it that the test's runner may leave open closed first. There the
-    // game cannot quiet the libraries SDL tries after X (Wayland's complains without
-    // XDG_RUNTIME_DIR, which a desktop session sets): their lines stay theirs.
-    cases.push_back({"no descriptor left",
-                     "sh -c 'exec 3>&- 4>&-; ulimit -n 5; exec \"$0\" \"$@\"' env " + on + keys.file("right") +
-                         " XDG_RUNTIME_DIR=" + keys.path(),
-                     refused + " (Too many open files)"});
+    cases.push_back({"a screen the server lacks",
+                     "-u SDL_VIDEODRIVER DISPLAY=" + x->name() + ".5 XAUTHORITY=" + keys.file("right"),
+                     refused + ".5 (no such screen)"});
+    cases.push_back({"wayland chosen beside a working display",
+                     "SDL_VIDEODRIVER=wayland DISPLAY=" + x->name() + " XAUTHORITY=" + keys.file("right"),
+                     "cannot open a window (wayland not available)"});
+    // A descriptor limit set by a shell of its own, whose redirections would need descriptors
+    // past it, with the descriptors under it that the test's runner may leave open closed first.
+    // The reason is what SDL's attempt met: at 4 it has no descriptor for the connection; at 6
+    // it connects, and the server refuses the stale cookie. At 4 the game cannot quiet the
+    // libraries SDL tries after X either (Wayland's complains without XDG_RUNTIME_DIR, which a
+    // desktop session sets): their lines stay theirs.
+    const auto limited = [&](int limit, const std::string& key) {
+      return "sh -c 'exec 3>&- 4>&-; ulimit -n " + std::to_string(limit) + "; exec \"$0\" \"$@\"' env " + on +
+             keys.file(key) + " XDG_RUNTIME_DIR=" + keys.path();
+    };
+    cases.push_back({"no descriptor left", limited(4, "right"), refused + " (Too many open files)"});
+    cases.push_back({"a stale cookie, few descriptors left", limited(6, "stale"),
+                     refused + " (Invalid MIT-MAGIC-COOKIE-1 key)"});
   } else {
     ADD_FAILURE() << "no X server with a key of its own";
   }

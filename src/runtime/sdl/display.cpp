@@ -7,7 +7,6 @@
 #include <X11/Xutil.h>
 #include <dirent.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
@@ -32,6 +31,9 @@
 #include "runtime/close_signals.h"
 #include "runtime/notices.h"
 #include "runtime/sdl/quiet_stderr.h"
+
+// xcb's connection, known here only by name: the game borrows xcb, as it does Xlib.
+struct xcb_connection_t;
 
 namespace fv::sdl {
 
@@ -100,14 +102,17 @@ F* symbol(void* lib, const char* name) {
   return lib ? reinterpret_cast<F*>(::dlsym(lib, name)) : nullptr;
 }
 
-// The number of the display `name` names, as xcb reads the name; none where it reads none.
-std::optional<int> display_number(const char* name) {
+// Where a display's name leads, as xcb reads the name; none where it reads none.
+struct Place {
+  int number = 0, screen = 0;
+};
+std::optional<Place> parse_display(const char* name) {
   const auto parse = symbol<int(const char*, char**, int*, int*)>(xcb(), "xcb_parse_display");
   char* host = nullptr;
-  int number = 0, screen = 0;
-  if (!name || !parse || !parse(name, &host, &number, &screen)) return std::nullopt;
+  Place p;
+  if (!name || !parse || !parse(name, &host, &p.number, &p.screen)) return std::nullopt;
   std::free(host);
-  return number;
+  return p;
 }
 
 // A socket whose other end is an X server of the display: any X server's local socket, by path
@@ -164,7 +169,8 @@ void on_crash(int sig, siginfo_t* info, void*) {
 }
 
 void watch_for_crashes(const std::set<int>& before) {
-  const std::optional<int> number = display_number(std::getenv("DISPLAY"));
+  const std::optional<Place> named = parse_display(std::getenv("DISPLAY"));
+  const std::optional<int> number = named ? std::optional<int>(named->number) : std::nullopt;
   int n = 0;
   for (int fd : open_descriptors())
     if (!before.count(fd) && n < kMaxSockets && to_display(fd, number)) x_sockets[n++] = fd;
@@ -188,49 +194,63 @@ void arm_xlib() {
   if (const auto set_handler = symbol<decltype(XSetIOErrorHandler)>(xlib(), "XSetIOErrorHandler")) set_handler(&on_io_error);
 }
 
-// Why display `name` cannot be opened, where that can be told, from a connection tried afresh as
-// Xlib makes one: the server's own reason (no authorization, a stale cookie), which xcb writes
-// to stderr and is caught here instead, or the reason the socket could not be made. Empty where
-// it opens now, or nothing is known.
-std::string why_display_refuses(const char* name) {
-  const auto connect = symbol<void*(const char*, int*)>(xcb(), "xcb_connect");
-  const auto has_error = symbol<int(void*)>(xcb(), "xcb_connection_has_error");
-  const auto disconnect = symbol<void(void*)>(xcb(), "xcb_disconnect");
-  if (!connect || !has_error || !disconnect) return {};
-  std::fflush(stderr);
-  // Where there is no stderr at all, there is no reason of the server's to catch either.
-  const int saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
-  int said[2] = {-1, -1};
-  if ((saved < 0 && errno != EBADF) || (saved >= 0 && ::pipe2(said, O_CLOEXEC | O_NONBLOCK) != 0)) {
-    const int why = errno;  // no descriptor left for this either: nor was there for the display
-    if (saved >= 0) ::close(saved);
-    return std::strerror(why);
+// What SDL's own attempt to open the display met, as xcb's connect returned it; Xlib keeps
+// nothing of it but its failure. Why no window opens is told from this: another attempt would
+// wait on the display again.
+struct Attempt {
+  bool made = false;
+  int error = 0;  // xcb's code; 0 where it connected
+  int why = 0;  // errno as the connection left it
+  bool no_screen = false;  // connected, to a server that lacks the screen named
+  std::string words;  // what xcb wrote while the start's stderr was caught: the server's refusal
+};
+Attempt attempt;
+
+// xcb's connect, keeping what it met in `attempt`.
+xcb_connection_t* connect_and_keep(const char* name, int* screen) {
+  static const auto real = symbol<xcb_connection_t*(const char*, int*)>(xcb(), "xcb_connect");
+  static const auto has_error = symbol<int(xcb_connection_t*)>(xcb(), "xcb_connection_has_error");
+  static const auto setup = symbol<const void*(xcb_connection_t*)>(xcb(), "xcb_get_setup");
+  static const auto screens = symbol<int(const void*)>(xcb(), "xcb_setup_roots_length");
+  if (!real || !has_error) {
+    errno = ENOSYS;
+    return nullptr;  // not reached: Xlib, the only caller, is linked to xcb
   }
-  if (saved >= 0) ::dup2(said[1], 2);
+  const bool catching = QuietStderr::catch_afresh();
   errno = 0;
-  int screen = 0;
-  void* c = connect(name, &screen);
-  const int why = errno, error = has_error(c);
-  disconnect(c);
-  std::string text;
-  if (saved >= 0) {
-    ::dup2(saved, 2);
-    ::close(saved);
-    ::close(said[1]);
-    char buf[512];
-    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    ::close(said[0]);
+  xcb_connection_t* c = real(name, screen);
+  Attempt a;
+  a.made = true, a.why = errno, a.error = has_error(c);
+  if (a.error == 0 && setup && screens) {
+    const void* s = setup(c);
+    const std::optional<Place> named = parse_display(name ? name : std::getenv("DISPLAY"));
+    a.no_screen = s && named && named->screen >= screens(s);
   }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  if (error == 0) return {};
-  if (!text.empty()) return text;
+  if (a.error != 0 && catching) {
+    a.words = QuietStderr::caught();
+    while (!a.words.empty() && std::isspace(static_cast<unsigned char>(a.words.back()))) a.words.pop_back();
+  }
+  errno = a.why;
+  attempt = std::move(a);
+  return c;
+}
+
+// Why SDL's attempt could not open display `name`, where that attempt tells it: the server's own
+// reason (no authorization, a stale cookie), a name Xlib cannot read, a screen the server lacks,
+// or why no connection could be made. Empty where only another attempt could tell.
+std::string why_refused(const char* name) {
+  const Attempt& a = attempt;
+  // Xlib reads the name before it connects.
+  if (!a.made) return parse_display(name) ? "" : "not a display's name";
+  if (a.error == 0) return a.no_screen ? "no such screen" : "";
+  if (!a.words.empty()) return a.words;
   // xcb's own codes for a name it cannot read and a screen the server does not have.
-  if (error == 5) return "not a display's name";
-  if (error == 6) return "no such screen";
-  if (why == ECONNREFUSED || why == ENOENT) return "nothing answers there";
-  // Left over from the calls before a failure that set none.
-  if (why == 0 || why == EAGAIN || why == EINTR || why == EINPROGRESS) return {};
-  return std::strerror(why);
+  if (a.error == 5) return "not a display's name";
+  if (a.error == 6) return "no such screen";
+  if (a.why == ECONNREFUSED || a.why == ENOENT) return "nothing answers there";
+  // Left over from the calls before a failure that set none (a server that hung up).
+  if (a.why == 0 || a.why == EAGAIN || a.why == EINTR || a.why == EINPROGRESS) return {};
+  return std::strerror(a.why);
 }
 
 // The line that says why no window can be seen: a display that was named and could not be
@@ -240,7 +260,7 @@ std::string no_window_line(bool started, const char* choice) {
   const bool chose = choice && *choice;
   const char* display = std::getenv("DISPLAY");
   if ((!chose || ::strcasecmp(choice, "x11") == 0) && display && *display) {
-    const std::string why = why_display_refuses(display);
+    const std::string why = why_refused(display);
     return std::string("cannot open a window on the display ") + display + (why.empty() ? "" : " (" + why + ")") +
            "; try --headless";
   }
@@ -259,6 +279,34 @@ void box_child() {
   if (::getppid() != parent) ::_exit(1);  // the parent ended before the death signal was set
 }
 
+// The old-style name, typed again after SDL's: see name_window.
+void type_window_name(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  const auto to_property = symbol<decltype(Xutf8TextListToTextProperty)>(xlib(), "Xutf8TextListToTextProperty");
+  const auto set_property = symbol<decltype(XSetTextProperty)>(xlib(), "XSetTextProperty");
+  const auto change = symbol<decltype(XChangeProperty)>(xlib(), "XChangeProperty");
+  const auto intern = symbol<decltype(XInternAtom)>(xlib(), "XInternAtom");
+  const auto release = symbol<decltype(XFree)>(xlib(), "XFree");
+  if (!to_property || !set_property || !change || !intern || !release) return;
+  ::Display* display = info.info.x11.display;
+  const ::Window id = info.info.x11.window;
+  const char* title = SDL_GetWindowTitle(window);
+  char* list[] = {const_cast<char*>(title)};
+  XTextProperty name{};
+  const int unconverted = to_property(display, list, 1, XStdICCTextStyle, &name);
+  if (unconverted == Success) {
+    set_property(display, id, &name, XA_WM_NAME);
+  } else {
+    // Where Xlib cannot convert it (no UTF-8 locale here), the bytes as they are, typed so.
+    change(display, id, XA_WM_NAME, intern(display, "UTF8_STRING", False), 8, PropModeReplace,
+           reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
+  }
+  // Made on a count of characters it could not convert too.
+  if (unconverted >= Success && name.value) release(name.value);
+}
+
 }  // namespace
 
 VideoStart::VideoStart() {
@@ -266,8 +314,7 @@ VideoStart::VideoStart() {
   // is "C" in a program that never set it: there a title beyond ASCII fails to convert, so the
   // UTF-8 name a desktop shows keeps the old title. Set once here, before SDL starts a thread;
   // nothing else the game reads depends on it (numbers and messages have their own categories).
-  // The old-style name SDL then types in the locale's encoding is typed again by
-  // type_window_name.
+  // The old-style name SDL then types in the locale's encoding is typed again by name_window.
   std::setlocale(LC_CTYPE, "C.UTF-8");
   // Touches stay touches; the pointer is fed from them, not from SDL's mouse copy.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -275,8 +322,10 @@ VideoStart::VideoStart() {
   loss.status = 1;
   arm_xlib();
   const std::set<int> before = open_descriptors();
+  attempt = {};
   {
-    QuietStderr quiet;
+    // What the libraries write is caught, for the server's own words on a refusal.
+    QuietStderr quiet(QuietStderr::catching);
     started_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
   const char* choice = std::getenv("SDL_VIDEODRIVER");
@@ -295,29 +344,10 @@ VideoStart::~VideoStart() {
   stop_watching();
 }
 
-void type_window_name(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  const auto to_property = symbol<decltype(Xutf8TextListToTextProperty)>(xlib(), "Xutf8TextListToTextProperty");
-  const auto set_property = symbol<decltype(XSetTextProperty)>(xlib(), "XSetTextProperty");
-  const auto change = symbol<decltype(XChangeProperty)>(xlib(), "XChangeProperty");
-  const auto intern = symbol<decltype(XInternAtom)>(xlib(), "XInternAtom");
-  const auto release = symbol<decltype(XFree)>(xlib(), "XFree");
-  if (!to_property || !set_property || !change || !intern || !release) return;
-  ::Display* display = info.info.x11.display;
-  const ::Window id = info.info.x11.window;
-  const char* title = SDL_GetWindowTitle(window);
-  char* list[] = {const_cast<char*>(title)};
-  XTextProperty name{};
-  if (to_property(display, list, 1, XStdICCTextStyle, &name) == Success) {
-    set_property(display, id, &name, XA_WM_NAME);
-    release(name.value);
-  } else {
-    // Where Xlib cannot convert it (no UTF-8 locale here), the bytes as they are, typed so.
-    change(display, id, XA_WM_NAME, intern(display, "UTF8_STRING", False), 8, PropModeReplace,
-           reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
-  }
+void name_window(SDL_Window* window, const char* title) {
+  if (!window || !title) return;
+  if (const char* now = SDL_GetWindowTitle(window); !now || std::strcmp(now, title) != 0) SDL_SetWindowTitle(window, title);
+  type_window_name(window);
 }
 
 void VideoStart::ends_with(int status) { loss.status = status; }
@@ -340,3 +370,10 @@ void VideoStart::show_error(std::string_view line) const {
 }
 
 }  // namespace fv::sdl
+
+// Xlib opens every display through xcb's connect. This definition, exported from the executable,
+// comes before xcb's own, so that what SDL's attempt met is kept where Xlib would lose it; the
+// connection itself is xcb's, made as it would be.
+extern "C" xcb_connection_t* xcb_connect(const char* name, int* screen) {
+  return fv::sdl::connect_and_keep(name, screen);
+}

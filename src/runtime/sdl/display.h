@@ -36,8 +36,9 @@ class VideoStart {
   // it is the one SDL_VIDEODRIVER chose, which stands.
   bool seen() const { return shows_ || chosen_; }
   // Where none can, the line that says why: the display named (DISPLAY) that could not be
-  // opened and what went wrong, where that is known; the driver chosen that could not start, as
-  // SDL says it; or that there is no display.
+  // opened and what SDL's own attempt met there, where it tells (the display is never tried
+  // again: that would wait on it twice); the driver chosen that could not start, as SDL says it;
+  // or that there is no display.
   const std::string& refusal() const { return refusal_; }
 
   // The status a loss ends the program with from now; 1 until the game plays (it did not start).
@@ -56,10 +57,11 @@ class VideoStart {
   std::string refusal_;
 };
 
-// SDL types the window's old-style name (WM_NAME) in the locale's own encoding, which readers
-// outside a UTF-8 locale cannot decode (a window manager's title bar, xdotool's search by name):
-// after each title SDL sets, it is typed again as every reader takes it, STRING where Latin-1
-// holds the title and COMPOUND_TEXT beyond. The UTF-8 name (_NET_WM_NAME) is SDL's. Only on X11.
-void type_window_name(SDL_Window* window);
+// Gives the window `title`. SDL sets its UTF-8 name (_NET_WM_NAME) and its old-style name
+// (WM_NAME), the latter typed in the locale's own encoding, which readers outside a UTF-8 locale
+// cannot decode (a window manager's title bar, xdotool's search by name): so the old-style name
+// is typed again as every reader takes it, STRING where Latin-1 holds the title and COMPOUND_TEXT
+// beyond. SDL's part is skipped where its title is `title` already. Only on X11.
+void name_window(SDL_Window* window, const char* title);
 
 }  // namespace fv::sdl

@@ -13,10 +13,12 @@ namespace fv::sdl {
 // it is hidden, until the game ends or the window closes. The window's close button, SIGTERM,
 // SIGINT and SIGHUP, and the display's loss close it: `on_close` runs once and says whether the
 // close kept the play. A game that ends itself is not closed: `on_end` says whether its play
-// stands. The exit status is decided here, once: 1 where no window opens (said in a line), where
-// the close or the end says the play is lost, or where the display is lost to a crash (no close
-// save can be trusted then); else 0. A display lost after that, in the teardown, ends the program
-// with it. With `title`, the window's title is what it gives after each frame.
+// stands. The status it returns is 1 where no window opens (said in a line) or where the close or
+// the end says the play is lost; else 0. A display lost after that, in the teardown, ends the
+// program with it. A loss in play does not return: the display's owner (display.h) runs the close
+// and ends the program with its status, or, where a library crashed on the broken connection,
+// with 1 and no close save, as none can be trusted then. With `title`, the window's title is what
+// it gives after each frame.
 int run_window(VideoStart& video, Runtime& rt, const std::function<bool()>& on_close = {},
                const std::function<bool()>& on_end = {}, const std::function<const std::string&()>& title = {});
 // The close signals caught (runtime/close_signals), and SDL kept from putting its own catch over

@@ -84,7 +84,7 @@ std::unique_ptr<Window> Window::open(const VideoStart& video, const Runtime& rt)
   }
   w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, rt);
   // After the renderer, which may make SDL's window anew.
-  type_window_name(w->window_);
+  name_window(w->window_, kWindowName);
   return w;
 }
 
@@ -199,8 +199,7 @@ bool WindowLoop::turn() {
   if (title_)
     if (const std::string& want = title_(); want != shown_title_) {
       shown_title_ = want;
-      SDL_SetWindowTitle(window_.sdl_window(), want.c_str());
-      type_window_name(window_.sdl_window());
+      name_window(window_.sdl_window(), want.c_str());
     }
   return true;
 }
