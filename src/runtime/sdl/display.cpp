@@ -118,9 +118,9 @@ std::optional<Place> parse_display(const char* name) {
 // A socket whose other end is an X server of the display: any X server's local socket, by path
 // or abstract name (`.X11-unix/X...`), whatever number it carries, as a sandbox links the
 // desktop's socket under another number and the peer's name is the one the server bound; or, by
-// TCP (v4 or v6), port 6000 + the display's `number`, wherever it is forwarded from (ssh counts up
-// from 10, a busy host past 100). Without a number no TCP socket is known.
-bool to_display(int fd, std::optional<int> number) {
+// TCP (v4 or v6), `port`: 6000 + the number the display's name holds, wherever it is forwarded
+// from (ssh counts up from 10, a busy host past 100). Without one (-1) no TCP socket is known.
+bool to_display(int fd, long port) {
   sockaddr_storage a{};
   socklen_t n = sizeof a;
   if (::getpeername(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) return false;
@@ -130,10 +130,10 @@ bool to_display(int fd, std::optional<int> number) {
     // An abstract name starts with a NUL byte; a path may end in some.
     return std::string_view(u.sun_path, std::min(len, sizeof u.sun_path)).find("/.X11-unix/X") != std::string_view::npos;
   }
-  const long port = a.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port)
+  const long peer = a.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port)
                     : a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port)
                                               : -1;
-  return number && port == 6000L + *number;
+  return port >= 0 && peer == port;
 }
 
 // Whether the server has hung up on a socket of the connection. Only async-signal-safe calls.
@@ -170,10 +170,10 @@ void on_crash(int sig, siginfo_t* info, void*) {
 
 void watch_for_crashes(const std::set<int>& before) {
   const std::optional<Place> named = parse_display(std::getenv("DISPLAY"));
-  const std::optional<int> number = named ? std::optional<int>(named->number) : std::nullopt;
+  const long port = named ? 6000L + named->number : -1;
   int n = 0;
   for (int fd : open_descriptors())
-    if (!before.count(fd) && n < kMaxSockets && to_display(fd, number)) x_sockets[n++] = fd;
+    if (!before.count(fd) && n < kMaxSockets && to_display(fd, port)) x_sockets[n++] = fd;
   x_socket_count = n;
   if (n == 0) return;
   loss_text = told(kLossLine);
