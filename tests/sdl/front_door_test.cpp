@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/notices.h"
+#include "runtime/sdl/quiet_stderr.h"
 #include "support/headless_run.h"
+#include "support/refusing_display.h"
 #include "support/test_game.h"
 #include "support/virtual_display.h"
 
@@ -107,6 +110,7 @@ int unanswered_display() {
 TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
   struct Case {
     std::string name, env, line;
+    testing::RefusingDisplay* server = nullptr;  // whose connections are counted: one attempt
   };
   const std::string none = "-u DISPLAY -u WAYLAND_DISPLAY";
   std::vector<Case> cases = {
@@ -122,6 +126,16 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
   if (const int n = unanswered_display(); n >= 0)
     cases.push_back({"a display nothing answers", "-u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(n),
                      "cannot open a window on the display :" + std::to_string(n) + " (nothing answers there)"});
+  // A server's words are caught as far as a fixed room holds them, however many it sends, and
+  // the game waits on the display once: SDL's attempt is the only one.
+  testing::RefusingDisplay refusing(std::string(200'000, 'A'));
+  if (refusing.up())
+    cases.push_back({"a server that refuses at length", "-u SDL_VIDEODRIVER DISPLAY=" + refusing.name(),
+                     "cannot open a window on the display " + refusing.name() + " (" +
+                         std::string(sdl::QuietStderr::kCaught, 'A') + ")",
+                     &refusing});
+  else
+    ADD_FAILURE() << "no refusing server";
   // A server that takes only the cookie it was given.
   testing::TempDir keys;
   const std::string cookie = "00112233445566778899aabbccddeeff";
@@ -170,7 +184,10 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
     const Outcome r = run_fogrim(dir, "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 30 " + (c.env.starts_with("sh ") ? c.env : "env " + c.env),
                                  "--save-dir " + save);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "fogrim: " + c.line + "; try --headless\n");
+    EXPECT_EQ(r.err, told(c.line + "; try --headless"));
+    if (c.server) {
+      EXPECT_EQ(c.server->connections(), 1);
+    }
     EXPECT_FALSE(std::filesystem::exists(save));  // nothing read, made or saved
   }
 }

@@ -1,0 +1,106 @@
+#include "support/refusing_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+namespace fv::testing {
+
+namespace {
+
+// The answer to any setup: "authenticate", with `reason` as the server's words. Its length
+// counts in units of four bytes, in the client's byte order.
+std::string refusal(const std::string& reason, bool lsb) {
+  std::string text = reason;
+  text.resize((text.size() + 3) / 4 * 4, ' ');
+  const size_t units = text.size() / 4;
+  std::string head(8, '\0');
+  head[0] = 2;
+  head[lsb ? 6 : 7] = static_cast<char>(units & 0xff);
+  head[lsb ? 7 : 6] = static_cast<char>(units >> 8 & 0xff);
+  return head + text;
+}
+
+// Made before the fork, for either byte order: the process it runs in allocates nothing.
+[[noreturn]] void refuse(int listener, const std::string (&answers)[2], int counts) {
+  for (;;) {
+    const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) continue;
+    (void)!::write(counts, "c", 1);
+    char setup[4096];
+    const ssize_t n = ::read(client, setup, sizeof setup);
+    if (n > 0) {
+      const std::string& answer = answers[setup[0] == 'l'];
+      for (size_t at = 0; at < answer.size();) {
+        const ssize_t w = ::send(client, answer.data() + at, answer.size() - at, MSG_NOSIGNAL);
+        if (w <= 0) break;
+        at += static_cast<size_t>(w);
+      }
+    }
+    ::close(client);
+  }
+}
+
+}  // namespace
+
+RefusingDisplay::RefusingDisplay(std::string reason) {
+  if (reason.size() > 4 * 0xffff) return;
+  int counts[2];
+  if (::pipe2(counts, O_CLOEXEC) != 0) return;
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  std::string name;
+  for (int n = 700; listener >= 0 && n < 1000 && name.empty(); ++n) {
+    // Where xcb looks first for display N; taken by nothing else once it binds.
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+    std::memcpy(a.sun_path + 1, path.c_str(), path.size());
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), size) == 0 && ::listen(listener, 8) == 0)
+      name = ":" + std::to_string(n);
+  }
+  const std::string answers[2] = {refusal(reason, false), refusal(reason, true)};
+  std::fflush(nullptr);
+  const pid_t parent = ::getpid();
+  pid_ = name.empty() ? -1 : ::fork();
+  if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives its test
+    if (::getppid() != parent) ::_exit(1);  // its test ended before it asked
+    ::close(counts[0]);
+    refuse(listener, answers, counts[1]);
+  }
+  if (listener >= 0) ::close(listener);
+  ::close(counts[1]);
+  counts_ = counts[0];
+  if (pid_ > 0) name_ = name;
+}
+
+RefusingDisplay::~RefusingDisplay() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  if (counts_ >= 0) ::close(counts_);
+}
+
+int RefusingDisplay::connections() {
+  char buf[64];
+  for (pollfd p{counts_, POLLIN, 0}; ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);) {
+    const ssize_t n = ::read(counts_, buf, sizeof buf);
+    if (n <= 0) break;
+    seen_ += static_cast<int>(n);
+  }
+  return seen_;
+}
+
+}  // namespace fv::testing
