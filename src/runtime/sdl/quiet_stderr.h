@@ -63,15 +63,17 @@ class QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
-  // A file in memory of kCaught bytes that can neither grow nor shrink; -1 where none can be made,
-  // or where the process's file size limit would end it for writing one.
+  // A file in memory of kCaught bytes, fewer under a file size limit, that can neither grow nor
+  // shrink; -1 where none can be made. It stays below the limit: a write that reached it would
+  // end the program (SIGXFSZ), where one past the file's end only fails.
   static int catch_file() {
     rlimit limit{};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 ||
-        (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < static_cast<rlim_t>(kCaught)))
-      return -1;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+    off_t size = kCaught;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur <= static_cast<rlim_t>(size)) size = static_cast<off_t>(limit.rlim_cur) - 1;
+    if (size <= 0) return -1;
     const int fd = ::memfd_create("fogrim-stderr", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd >= 0 && ::ftruncate(fd, kCaught) == 0 &&
+    if (fd >= 0 && ::ftruncate(fd, size) == 0 &&
         ::fcntl(fd, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0)
       return fd;
     if (fd >= 0) ::close(fd);
