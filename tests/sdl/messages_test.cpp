@@ -1,10 +1,12 @@
 // What the window game says reaches a player who has no stderr: a refusal at the start in an
-// error box, and a save that fails in play in the window's title. On an X server of the test's own.
+// error box, and a save that fails in play in the window's title; and a failure still outstanding
+// when the game ends, said last. On an X server of the test's own.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -79,55 +81,98 @@ TEST(SaysInTheWindow, ARefusalAtTheStartWaitsInAnErrorBox) {
   }
 }
 
+// The window game played into the battle on the save made headless in `dir`, and the ways its
+// saves fail there. Not `in_battle` where the display never came up or the game did not start.
+struct InTheBattle {
+  explicit InTheBattle(const testing::TempDir& folder) : dir(folder) {}
+  // saves1.ini replaced by a folder, which the autosave's copy cannot replace.
+  void fail_saving() const {
+    fs::remove(save);
+    fs::create_directories(dir.file("saves1.ini/x"));
+  }
+  // The window's title once `done` takes it, within 30 seconds; the autosave's copy comes every five.
+  std::string title_becomes(const std::function<bool(const std::string&)>& done) {
+    std::string title;
+    for (int i = 0; i < 300 && !game.exited(); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+      if (done(title = x.window_name(window))) return title;
+    return "(still " + title + ")";
+  }
+
+  const testing::TempDir& dir;
+  const std::string save = dir.file(kSaveFile);
+  VirtualDisplay x;
+  testing::PlayOn on{x};
+  Background game{dir.path(), {"--save-dir", "."}};
+  const std::string window = x.up() ? testing::game_window(x, game) : "";
+  const bool in_battle = !window.empty() && !testing::into_battle(x, window, save).empty();
+};
+
+constexpr const char* kFailingTitle = "Fogrim Vale \u2014 cannot save: Is a directory";
+
 // saves1.ini replaced in play by a folder the autosave's copy cannot replace: the title says
 // why until the folder goes and the save is written again.
 TEST(SaysInTheWindow, ASaveThatFailsIsInTheTitleUntilSavingWorksAgain) {
   if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
   testing::TempDir dir;
   ASSERT_TRUE(testing::battle_save_in(dir.path())) << file_text(dir.file("out.txt"));
-  const std::string save = dir.file(kSaveFile);
-  VirtualDisplay x;
-  ASSERT_TRUE(x.up());
-  testing::PlayOn on(x);
-  Background game(dir.path(), {"--save-dir", "."});
-  ASSERT_GT(game.pid(), 0);
-  const std::string window = testing::game_window(x, game);
-  const bool in_battle = !window.empty() && !testing::into_battle(x, window, save).empty();
-  // Within 30 seconds; the autosave's copy comes every five.
-  auto title_becomes = [&](const std::function<bool(const std::string&)>& done) {
-    std::string title;
-    for (int i = 0; i < 300 && !game.exited(); ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100)))
-      if (done(title = x.window_name(window))) return title;
-    return "(still " + title + ")";
-  };
+  InTheBattle b(dir);
   // The old-style name is typed as readers outside a UTF-8 locale take it: a window manager's
   // title bar, xdotool's search by name.
   const auto every_reader = [&](const std::string& type, const std::string& name, const std::string& pattern) {
-    return x.old_style_name_is(window, type, name, pattern);
+    return b.x.old_style_name_is(b.window, type, name, pattern);
   };
-  const std::string plain = in_battle ? every_reader("STRING", "Fogrim Vale", "^Fogrim Vale$") : "";
+  const std::string plain = b.in_battle ? every_reader("STRING", "Fogrim Vale", "^Fogrim Vale$") : "";
   std::string failing, failing_old, again, again_old;
-  if (in_battle) {
-    fs::remove(save);
-    fs::create_directories(dir.file("saves1.ini/x"));
-    failing = title_becomes([](const std::string& t) { return t != "Fogrim Vale"; });
-    failing_old = every_reader("COMPOUND_TEXT", "Fogrim Vale \u2014 cannot save: Is a directory",
-                               "^Fogrim Vale .* cannot save: Is a directory$");
-    fs::remove_all(save);
-    again = title_becomes([](const std::string& t) { return t == "Fogrim Vale"; });
+  if (b.in_battle) {
+    b.fail_saving();
+    failing = b.title_becomes([](const std::string& t) { return t != "Fogrim Vale"; });
+    failing_old = every_reader("COMPOUND_TEXT", kFailingTitle, "^Fogrim Vale .* cannot save: Is a directory$");
+    fs::remove_all(b.save);
+    again = b.title_becomes([](const std::string& t) { return t == "Fogrim Vale"; });
     again_old = every_reader("STRING", "Fogrim Vale", "^Fogrim Vale$");
   }
-  game.signal(SIGTERM);
-  const int status = game.status();
+  b.game.signal(SIGTERM);
+  const int status = b.game.status();
   const std::string said = file_text(dir.file("out.txt"));
-  ASSERT_TRUE(in_battle) << said;
-  EXPECT_EQ(failing, "Fogrim Vale \u2014 cannot save: Is a directory") << said;
+  ASSERT_TRUE(b.in_battle) << said;
+  EXPECT_EQ(failing, kFailingTitle) << said;
   EXPECT_EQ(again, "Fogrim Vale") << said;
   EXPECT_EQ(plain, "");
   EXPECT_EQ(failing_old, "");
   EXPECT_EQ(again_old, "");
   expect_exit(status, 0, said);
   EXPECT_NE(said.find("fogrim: saving works again\n"), std::string::npos) << said;
+}
+
+// The player leaves by Back a battle whose saving fails: the battle's Back saves (failing again,
+// which says nothing new) and goes to the title, whose Back ends the game with no close save.
+// That end says the failure once more, as its last line, for the play since the last good save
+// is lost, and ends with status 1.
+TEST(SaysInTheWindow, ASaveFailingWhenTheTitlesBackEndsTheGameIsItsLastLine) {
+  if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
+  testing::TempDir dir;
+  ASSERT_TRUE(testing::battle_save_in(dir.path())) << file_text(dir.file("out.txt"));
+  InTheBattle b(dir);
+  std::string failing;
+  if (b.in_battle) {
+    b.fail_saving();
+    failing = b.title_becomes([](const std::string& t) { return t != "Fogrim Vale"; });
+  }
+  // A Back is taken in one frame and the screen changes after it, so each key is the battle's or
+  // the title's, never both. Again until the game ends: a key may come before the window takes keys.
+  for (int i = 0; failing == kFailingTitle && i < 60 && !b.game.exited();
+       ++i, std::this_thread::sleep_for(std::chrono::milliseconds(500)))
+    b.x.run("xdotool windowfocus " + b.window + " key Escape");
+  const bool ended = b.game.exited();
+  const int status = b.game.status();
+  const std::string said = file_text(dir.file("out.txt"));
+  ASSERT_TRUE(b.in_battle) << said;
+  ASSERT_EQ(failing, kFailingTitle) << said;
+  EXPECT_TRUE(ended) << said;
+  expect_exit(status, 1, said);
+  // Said by the autosave that failed first, then by the end.
+  const std::string line = "fogrim: cannot save to ./saves1.ini: Is a directory\n";
+  EXPECT_EQ(said.substr(std::min(said.find(line), said.size())), line + line) << said;
 }
 
 // While a refusal's box waits the game holds nothing and ends with the box: a close signal takes
