@@ -35,10 +35,12 @@ std::string refusal(const std::string& reason, bool lsb) {
   for (;;) {
     const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
-    (void)!::write(counts, "c", 1);
     char setup[4096];
     const ssize_t n = ::read(client, setup, sizeof setup);
-    if (n > 0) {
+    // Only a client's greeting counts: another test that looks for a free display number
+    // connects and goes without a word.
+    if (n > 0 && (setup[0] == 'l' || setup[0] == 'B')) {
+      (void)!::write(counts, "c", 1);
       const std::string& answer = answers[setup[0] == 'l'];
       for (size_t at = 0; at < answer.size();) {
         const ssize_t w = ::send(client, answer.data() + at, answer.size() - at, MSG_NOSIGNAL);

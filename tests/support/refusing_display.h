@@ -19,8 +19,9 @@ class RefusingDisplay {
   bool up() const { return !name_.empty(); }
   // ":N"
   const std::string& name() const { return name_; }
-  // The connections it has taken. Each is counted before it is answered, so a client that has
-  // ended has been counted for every connection it made.
+  // The X clients that came: connections that greeted it as a client does. Each is counted
+  // before it is answered, so a client that has ended has been counted for every connection it
+  // made.
   int connections();
 
  private:

@@ -205,8 +205,9 @@ struct Attempt {
   std::string words;  // what xcb wrote while the start's stderr was caught: the server's refusal
 };
 Attempt attempt;
+std::atomic<bool> keeping{false};  // while video starts, on the thread that starts it
 
-// xcb's connect, keeping what it met in `attempt`.
+// xcb's connect, keeping what it met in `attempt` while video starts.
 xcb_connection_t* connect_and_keep(const char* name, int* screen) {
   static const auto real = symbol<xcb_connection_t*(const char*, int*)>(xcb(), "xcb_connect");
   static const auto has_error = symbol<int(xcb_connection_t*)>(xcb(), "xcb_connection_has_error");
@@ -216,6 +217,7 @@ xcb_connection_t* connect_and_keep(const char* name, int* screen) {
     errno = ENOSYS;
     return nullptr;  // not reached: Xlib, the only caller, is linked to xcb
   }
+  if (!keeping) return real(name, screen);
   const bool catching = QuietStderr::catch_afresh();
   errno = 0;
   xcb_connection_t* c = real(name, screen);
@@ -240,8 +242,8 @@ xcb_connection_t* connect_and_keep(const char* name, int* screen) {
 // or why no connection could be made. Empty where only another attempt could tell.
 std::string why_refused(const char* name) {
   const Attempt& a = attempt;
-  // Xlib reads the name before it connects.
-  if (!a.made) return parse_display(name) ? "" : "not a display's name";
+  // Xlib reads the name before it connects; without xcb there is no X11 driver to read it.
+  if (!a.made) return xcb() && !parse_display(name) ? "not a display's name" : "";
   if (a.error == 0) return a.no_screen ? "no such screen" : "";
   if (!a.words.empty()) return a.words;
   // xcb's own codes for a name it cannot read and a screen the server does not have.
@@ -326,7 +328,9 @@ VideoStart::VideoStart() {
   {
     // What the libraries write is caught, for the server's own words on a refusal.
     QuietStderr quiet(QuietStderr::catching);
+    keeping = true;
     started_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    keeping = false;
   }
   const char* choice = std::getenv("SDL_VIDEODRIVER");
   chosen_ = started_ && choice && *choice;
