@@ -54,6 +54,10 @@ class VirtualDisplay {
   std::string name_;
 };
 
+// The first display number of the hundred from `from` that no server answers at: neither its
+// local socket, by path or abstract name, nor its TCP port; -1 where each has one.
+int unanswered_display_number(int from);
+
 // While it lives, the programs the test starts play on `display`: DISPLAY names it, nothing else
 // chooses SDL's video (WAYLAND_DISPLAY, SDL_VIDEODRIVER), and the leak check of the sanitizer
 // build is off, as the display libraries keep allocations to the end. Each entry of `env` changes
