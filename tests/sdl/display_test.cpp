@@ -215,7 +215,7 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
     ASSERT_TRUE(x.up());
     std::optional<testing::XRelay> relay;
     if (c.through != Through::local) {
-      relay.emplace(x, c.through == Through::tcp_cut_at_first_atom ? 16 : -1);
+      relay.emplace(x, testing::XRelay::Family::v4, c.through == Through::tcp_cut_at_first_atom ? 16 : -1);
       ASSERT_TRUE(relay->up());
     }
     testing::PlayOn on(x, relay ? std::vector<std::string>{"DISPLAY=" + relay->name()} : std::vector<std::string>{});
