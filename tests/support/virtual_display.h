@@ -15,9 +15,10 @@ class VirtualDisplay {
  public:
   // Whether Xvfb can be started here.
   static bool installed();
-  // Starts Xvfb on a free display number, with a 24-bit screen and no TCP, never resetting as
-  // its last client leaves, and `options` (e.g. "-terminate", which ends it then instead); up()
-  // says whether it came up. No X client of the test's own connects.
+  // Starts Xvfb on a free display number, or the one `options` names (":N"), with a 24-bit
+  // screen and no TCP, never resetting as its last client leaves, and `options` (e.g.
+  // "-terminate", which ends it then instead); up() says whether it came up. No X client of the
+  // test's own connects.
   explicit VirtualDisplay(const std::vector<std::string>& options = {});
   ~VirtualDisplay() { end(); }
   VirtualDisplay(const VirtualDisplay&) = delete;
