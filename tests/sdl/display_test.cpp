@@ -7,13 +7,19 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -39,6 +45,7 @@ namespace {
 using testing::Background;
 using testing::file_text;
 using testing::VirtualDisplay;
+using testing::XRelay;
 
 constexpr const char* kGone = "fogrim: the connection to the display is lost; the game is closed\n";
 
@@ -144,6 +151,70 @@ void play_until(sdl::VideoStart& video, std::function<void(Runtime&)> act, const
   (void)sdl::run_window(video, rt, end, end);
 }
 
+// Display `to` under another number, as a sandbox links the desktop's socket: a free number's
+// path leads to the server's, and nothing answers at that number's abstract name. The link goes
+// with it.
+class LinkedDisplay {
+ public:
+  explicit LinkedDisplay(const VirtualDisplay& to) {
+    const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
+    // Clear of the numbers the front door's refusal wants unanswered; one another test links
+    // meanwhile is passed over.
+    for (int n = testing::unanswered_display_number(590); n >= 0 && n < 690 && path_.empty();
+         n = testing::unanswered_display_number(n + 1)) {
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (::symlink(server.c_str(), path.c_str()) == 0) path_ = path, name_ = ":" + std::to_string(n);
+      else if (errno != EEXIST) break;
+    }
+  }
+  ~LinkedDisplay() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  LinkedDisplay(const LinkedDisplay&) = delete;
+  LinkedDisplay& operator=(const LinkedDisplay&) = delete;
+
+  bool up() const { return !name_.empty(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string path_, name_;
+};
+
+// A free display number's abstract name, held while it lives by a socket that takes no
+// connection: xcb, refused there, falls back to the number's path. Held, it keeps the number
+// from a server looking for a free one, as a server on the path alone cannot: that takes over
+// any path it finds. Clear of the numbers the link and the front door's refusal take.
+class HeldAbstractName {
+ public:
+  HeldAbstractName() {
+    for (int n = testing::unanswered_display_number(700); n >= 0 && n < 800 && fd_ < 0;
+         n = testing::unanswered_display_number(n + 1)) {
+      sockaddr_un a{};
+      a.sun_family = AF_UNIX;
+      const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+      std::memcpy(a.sun_path + 1, name.data(), name.size());
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a),
+                            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())) == 0) {
+        fd_ = fd, number_ = n;
+      } else if (fd >= 0) {
+        ::close(fd);
+      }
+    }
+  }
+  ~HeldAbstractName() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldAbstractName(const HeldAbstractName&) = delete;
+  HeldAbstractName& operator=(const HeldAbstractName&) = delete;
+
+  // -1 where none could be held.
+  int number() const { return number_; }
+
+ private:
+  int fd_ = -1, number_ = -1;
+};
+
 // Whatever the program is doing on the connection when the display goes away (starting video,
 // opening its window, tearing it down after the session's end), the loss ends it with the game's
 // own line and the status the session has reached: never Xlib's line and exit, never silent,
@@ -154,7 +225,10 @@ void play_until(sdl::VideoStart& video, std::function<void(Runtime&)> act, const
 TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
   if (!VirtualDisplay::installed()) GTEST_SKIP() << "no Xvfb";
   using Act = std::function<void(sdl::VideoStart&, const std::function<void()>& server_ends)>;
-  enum class Through { local, tcp, tcp_cut_at_first_atom };
+  // How the child reaches the server: by its local socket, as xcb tries it first (the abstract
+  // name); by the path alone, where the server has no abstract name; by the path under another
+  // number, as a sandbox links the desktop's; by TCP, v4 or v6, or v4 cut at the first atom.
+  enum class Through { local, path, linked, tcp, tcp6, tcp_cut_at_first_atom };
   struct Case {
     const char* name;
     Act act;
@@ -202,6 +276,9 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
       {"a library's crash on it before the game plays", then({}, crash), 1},
       {"a library's crash on it in play, with no close save", then(plays, crash), 1},
       {"a library's crash on it through TCP, past display 99", then({}, crash), 1, Through::tcp},
+      {"a library's crash on it through TCP over IPv6", then({}, crash), 1, Through::tcp6},
+      {"a library's crash on it by the socket's path alone", then({}, crash), 1, Through::path},
+      {"a library's crash on it under another number, linked", then({}, crash), 1, Through::linked},
       {"a crash on a sound connection", then({}, crash), -SIGSEGV, Through::local, false},
       {"a SIGSEGV raised", then({}, [](sdl::VideoStart&) { std::raise(SIGSEGV); }), -SIGSEGV, Through::local, false},
       {"a SIGBUS sent", then({}, [](sdl::VideoStart&) { ::kill(::getpid(), SIGBUS); }), -SIGBUS, Through::local, false},
@@ -211,14 +288,32 @@ TEST(Display, ALossAnywhereOnTheConnectionEndsWithTheGamesLineAndStatus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
-    VirtualDisplay x;
+    const bool v6 = c.through == Through::tcp6;
+    const bool tcp = v6 || c.through == Through::tcp || c.through == Through::tcp_cut_at_first_atom;
+    const XRelay::Family family = v6 ? XRelay::Family::v6 : XRelay::Family::v4;
+    if (tcp && !XRelay::has_loopback(family)) {
+      std::cout << "[  SKIPPED ] " << c.name << ": this machine has no " << (v6 ? "::1" : "127.0.0.1") << "\n";
+      continue;
+    }
+    std::optional<HeldAbstractName> held;
+    if (c.through == Through::path) {
+      held.emplace();
+      ASSERT_GE(held->number(), 0);
+    }
+    VirtualDisplay x(held ? std::vector<std::string>{":" + std::to_string(held->number()), "-nolisten", "local"}
+                          : std::vector<std::string>{});
     ASSERT_TRUE(x.up());
-    std::optional<testing::XRelay> relay;
-    if (c.through != Through::local) {
-      relay.emplace(x, c.through == Through::tcp_cut_at_first_atom ? 16 : -1);
+    std::optional<XRelay> relay;
+    if (tcp) {
+      relay.emplace(x, family, c.through == Through::tcp_cut_at_first_atom ? 16 : -1);
       ASSERT_TRUE(relay->up());
     }
-    testing::PlayOn on(x, relay ? std::vector<std::string>{"DISPLAY=" + relay->name()} : std::vector<std::string>{});
+    std::optional<LinkedDisplay> linked;
+    if (c.through == Through::linked) {
+      linked.emplace(x);
+      ASSERT_TRUE(linked->up());
+    }
+    testing::PlayOn on(x, {"DISPLAY=" + (relay ? relay->name() : linked ? linked->name() : x.name())});
     int ready[2], go[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(go), 0);

@@ -2,16 +2,11 @@
 // terminal without a sound card.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -77,33 +72,6 @@ TEST(FrontDoor, WithoutADisplayTheWindowIsRefusedInOneLine) {
   EXPECT_FALSE(std::filesystem::exists(save));  // nothing read, made or saved
 }
 
-// A display number that no server answers at: neither its local socket, by path or abstract
-// name, nor its TCP port.
-int unanswered_display() {
-  for (int n = 390; n < 490; ++n) {
-    bool answers = false;
-    for (const bool abstract : {false, true}) {
-      sockaddr_un a{};
-      a.sun_family = AF_UNIX;
-      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
-      std::memcpy(a.sun_path + abstract, path.c_str(), path.size());
-      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&a),
-                                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size())) == 0;
-      ::close(fd);
-    }
-    sockaddr_in t{};
-    t.sin_family = AF_INET;
-    t.sin_port = htons(static_cast<uint16_t>(6000 + n));
-    t.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&t), sizeof t) == 0;
-    ::close(fd);
-    if (!answers) return n;
-  }
-  return -1;
-}
-
 // A window that cannot open names what the player chose or named, the driver or the display,
 // and what SDL's own attempt met there where that tells it, in one line before anything is read
 // or made.
@@ -123,7 +91,7 @@ TEST(FrontDoor, ARefusedWindowNamesTheDriverOrTheDisplayAndWhy) {
       {"an address no route leads to", "-u SDL_VIDEODRIVER DISPLAY=224.0.0.1:0",
        "cannot open a window on the display 224.0.0.1:0 (Network is unreachable)"},
   };
-  if (const int n = unanswered_display(); n >= 0)
+  if (const int n = testing::unanswered_display_number(390); n >= 0)
     cases.push_back({"a display nothing answers", "-u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(n),
                      "cannot open a window on the display :" + std::to_string(n) + " (nothing answers there)"});
   // A server's words are caught as far as a fixed room holds them, however many it sends, and

@@ -1,15 +1,20 @@
 #include "support/virtual_display.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <thread>
 
@@ -155,6 +160,31 @@ bool VirtualDisplay::click(const std::string& id, int x, int y) const {
   return shell("DISPLAY=" + name_ + " timeout 10 xdotool mousemove --window " + id + " " + std::to_string(x) + " " +
                    std::to_string(y) + " click 1 >/dev/null 2>&1",
                out);
+}
+
+int unanswered_display_number(int from) {
+  for (int n = from; n < from + 100; ++n) {
+    bool answers = false;
+    for (const bool abstract : {false, true}) {
+      sockaddr_un a{};
+      a.sun_family = AF_UNIX;
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+      std::memcpy(a.sun_path + abstract, path.c_str(), path.size());
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&a),
+                                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size())) == 0;
+      ::close(fd);
+    }
+    sockaddr_in t{};
+    t.sin_family = AF_INET;
+    t.sin_port = htons(static_cast<uint16_t>(6000 + n));
+    t.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&t), sizeof t) == 0;
+    ::close(fd);
+    if (!answers) return n;
+  }
+  return -1;
 }
 
 PlayOn::PlayOn(const VirtualDisplay& display, const std::vector<std::string>& env) {

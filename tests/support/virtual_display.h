@@ -15,9 +15,10 @@ class VirtualDisplay {
  public:
   // Whether Xvfb can be started here.
   static bool installed();
-  // Starts Xvfb on a free display number, with a 24-bit screen and no TCP, never resetting as
-  // its last client leaves, and `options` (e.g. "-terminate", which ends it then instead); up()
-  // says whether it came up. No X client of the test's own connects.
+  // Starts Xvfb on a free display number, or the one `options` names (":N"), with a 24-bit
+  // screen and no TCP, never resetting as its last client leaves, and `options` (e.g.
+  // "-terminate", which ends it then instead); up() says whether it came up. No X client of the
+  // test's own connects.
   explicit VirtualDisplay(const std::vector<std::string>& options = {});
   ~VirtualDisplay() { end(); }
   VirtualDisplay(const VirtualDisplay&) = delete;
@@ -53,6 +54,10 @@ class VirtualDisplay {
   pid_t pid_ = -1;
   std::string name_;
 };
+
+// The first display number of the hundred from `from` that no server answers at: neither its
+// local socket, by path or abstract name, nor its TCP port; -1 where each has one.
+int unanswered_display_number(int from);
 
 // While it lives, the programs the test starts play on `display`: DISPLAY names it, nothing else
 // chooses SDL's video (WAYLAND_DISPLAY, SDL_VIDEODRIVER), and the leak check of the sanitizer

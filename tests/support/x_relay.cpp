@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -46,6 +47,7 @@ int connect_local(const std::string& path) {
 
 // One connection: the client's bytes are read as X requests only where a cut is asked for.
 struct Link {
+  Link(int c, int s) : client(c), server(s) {}
   int client, server;
   std::string unsent;  // the client's bytes not yet passed on
   size_t passing = 0;  // bytes of the current request (or setup) still to pass on unread
@@ -89,22 +91,34 @@ struct Link {
   }
 };
 
-// Relays until it is killed, telling `counts` its number of connections each time it changes.
-[[noreturn]] void relay(int listener, const std::string& server, int cut_at, int counts) {
+// What the relay tells its parent, a byte each: a connection taken or ended, and the answer to
+// its question, whether the relay is idle (no connection, none waiting to be taken).
+constexpr char kAccepted = 'a', kEnded = 'e', kIdle = 'i', kBusy = 'b';
+
+bool waiting(int listener) {
+  pollfd p{listener, POLLIN, 0};
+  return ::poll(&p, 1, 0) == 1;
+}
+
+void tell(int talk, char what) { (void)!::send(talk, &what, 1, MSG_NOSIGNAL); }
+
+// Relays until it is killed, or its parent's end of `talk` closes.
+[[noreturn]] void relay(int listener, const std::string& server, int cut_at, int talk) {
   std::list<Link> links;
-  const auto cut = [](Link& l) {
+  const auto cut = [&](Link& l) {
     ::close(l.client);
     ::close(l.server);
     l.client = l.server = -1;
+    tell(talk, kEnded);
   };
-  for (size_t told = 0;;) {
-    std::vector<pollfd> fds = {{listener, POLLIN, 0}};
+  for (;;) {
+    std::vector<pollfd> fds = {{listener, POLLIN, 0}, {talk, POLLIN, 0}};
     for (const Link& l : links) {
       fds.push_back({l.client, POLLIN, 0});
       fds.push_back({l.server, POLLIN, 0});
     }
     if (::poll(fds.data(), fds.size(), -1) < 0) continue;
-    size_t i = 1;
+    size_t i = 2;
     for (Link& l : links) {
       const short from_client = fds[i++].revents, from_server = fds[i++].revents;
       char buf[65536];
@@ -126,46 +140,86 @@ struct Link {
     if (fds[0].revents & POLLIN) {
       const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
       const int to = client >= 0 ? connect_local(server) : -1;
-      if (to >= 0) links.push_back({client, to});
-      else if (client >= 0) ::close(client);
+      if (client >= 0) tell(talk, kAccepted);
+      if (to >= 0) {
+        links.emplace_back(client, to);
+      } else if (client >= 0) {
+        ::close(client);
+        tell(talk, kEnded);
+      }
     }
-    if (links.size() != told) {
-      told = links.size();
-      const char count = static_cast<char>(std::min<size_t>(told, 100));
-      (void)!::write(counts, &count, 1);
+    // Answered once this turn's connection is taken: one the client made before it asked is
+    // either a link now or still waiting.
+    if (fds[1].revents) {
+      char asked[64];
+      const ssize_t n = ::recv(talk, asked, sizeof asked, MSG_DONTWAIT);
+      if (n == 0) ::_exit(0);  // the parent has gone
+      for (ssize_t k = 0; k < n; ++k) tell(talk, links.empty() && !waiting(listener) ? kIdle : kBusy);
     }
   }
 }
 
+// A listener on the family's loopback at port 6000 + N, for the first N from 100 that is free;
+// -1 when none is.
+int listen_on_loopback(XRelay::Family family, int& number) {
+  const bool v6 = family == XRelay::Family::v6;
+  const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  for (int n = 100; fd >= 0 && n < 1000; ++n) {
+    sockaddr_storage a{};
+    socklen_t size = 0;
+    if (v6) {
+      auto& a6 = reinterpret_cast<sockaddr_in6&>(a);
+      a6.sin6_family = AF_INET6;
+      a6.sin6_port = htons(static_cast<uint16_t>(6000 + n));
+      a6.sin6_addr = in6addr_loopback;
+      size = sizeof a6;
+    } else {
+      auto& a4 = reinterpret_cast<sockaddr_in&>(a);
+      a4.sin_family = AF_INET;
+      a4.sin_port = htons(static_cast<uint16_t>(6000 + n));
+      a4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      size = sizeof a4;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), size) == 0 && ::listen(fd, 8) == 0) {
+      number = n;
+      return fd;
+    }
+    // Without the address itself no port will do.
+    if (errno == EADDRNOTAVAIL || errno == EAFNOSUPPORT) break;
+  }
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
 }  // namespace
 
-XRelay::XRelay(const VirtualDisplay& to, int cut_at) {
-  int counts[2];
-  if (!to.up() || ::pipe2(counts, O_CLOEXEC) != 0) return;
+bool XRelay::has_loopback(Family family) {
+  int number = 0;
+  const int fd = listen_on_loopback(family, number);
+  if (fd >= 0) ::close(fd);
+  return fd >= 0;
+}
+
+XRelay::XRelay(const VirtualDisplay& to, Family family, int cut_at) {
+  int talk[2];
+  if (!to.up() || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, talk) != 0) return;
   const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
-  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  std::string name;
-  for (int n = 100; listener >= 0 && n < 1000; ++n) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(6000 + n));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(listener, 8) == 0) {
-      name = "127.0.0.1:" + std::to_string(n);
-      break;
-    }
-  }
+  int number = 0;
+  const int listener = listen_on_loopback(family, number);
+  const pid_t parent = ::getpid();
   std::fflush(nullptr);
-  pid_ = name.empty() ? -1 : ::fork();
+  pid_ = listener < 0 ? -1 : ::fork();
   if (pid_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives its test
-    ::close(counts[0]);
-    relay(listener, server, cut_at, counts[1]);
+    if (::getppid() != parent) ::_exit(1);  // the test ended before the death signal was set
+    ::close(talk[0]);
+    relay(listener, server, cut_at, talk[1]);
   }
   if (listener >= 0) ::close(listener);
-  ::close(counts[1]);
-  counts_ = counts[0];
-  if (pid_ > 0) name_ = name;
+  ::close(talk[1]);
+  talk_ = talk[0];
+  const std::string host = family == Family::v6 ? "[::1]" : "127.0.0.1";
+  if (pid_ > 0) name_ = host + ":" + std::to_string(number);
 }
 
 XRelay::~XRelay() {
@@ -174,19 +228,33 @@ XRelay::~XRelay() {
     int status = 0;
     ::waitpid(pid_, &status, 0);
   }
-  if (counts_ >= 0) ::close(counts_);
+  if (talk_ >= 0) ::close(talk_);
 }
 
 bool XRelay::all_ended_within(std::chrono::milliseconds limit) {
+  if (pid_ <= 0) return false;
   const auto until = std::chrono::steady_clock::now() + limit;
-  for (auto now = std::chrono::steady_clock::now(); last_count_ != 0 && now < until; now = std::chrono::steady_clock::now()) {
-    pollfd p{counts_, POLLIN, 0};
+  // Asked at first, and again after each event that follows a busy answer: only an event
+  // changes it.
+  bool ask = true, busy = false;
+  for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
+    if (ask && ::send(talk_, "?", 1, MSG_NOSIGNAL) == 1) ++asked_, ask = false;
+    pollfd p{talk_, POLLIN, 0};
     const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
-    char count = 0;
-    if (::poll(&p, 1, std::max(ms, 1)) == 1 && ::read(counts_, &count, 1) == 1) last_count_ = count;
-    else if (p.revents & (POLLHUP | POLLERR)) break;
+    char what = 0;
+    if (::poll(&p, 1, std::max(ms, 1)) != 1 || ::recv(talk_, &what, 1, 0) != 1) {
+      if (p.revents & (POLLHUP | POLLERR)) break;
+      continue;
+    }
+    if (what == kAccepted) ++accepted_;
+    if ((what == kAccepted || what == kEnded) && busy) ask = true, busy = false;
+    // Only the answer to the last question says how it is now.
+    if ((what == kIdle || what == kBusy) && --asked_ == 0) {
+      if (what == kIdle) return true;
+      busy = true;
+    }
   }
-  return last_count_ == 0;
+  return false;
 }
 
 }  // namespace fv::testing

@@ -1,10 +1,10 @@
 #pragma once
-// A display reached by TCP, as ssh forwards one: a relay of the test's own listens on
-// 127.0.0.1 at port 6000 + N, for a free N from 100 up, and carries each connection to a
-// VirtualDisplay's local socket. It can cut a connection at a chosen request, so a test meets
-// the display's loss at one point of a client's start; and a server that ends ends every
-// connection through it. It runs in a process of its own: a test that forks a child while a
-// thread of its own runs may leave the child a lock that thread held.
+// A display reached by TCP, as ssh forwards one: a relay of the test's own listens on the
+// loopback address (127.0.0.1, or ::1) at port 6000 + N, for a free N from 100 up, and carries
+// each connection to a VirtualDisplay's local socket. It can cut a connection at a chosen
+// request, so a test meets the display's loss at one point of a client's start; and a server that
+// ends ends every connection through it. It runs in a process of its own: a test that forks a
+// child while a thread of its own runs may leave the child a lock that thread held.
 #include <sys/types.h>
 
 #include <chrono>
@@ -16,25 +16,35 @@ namespace fv::testing {
 
 class XRelay {
  public:
+  enum class Family { v4, v6 };
+  // Whether this machine has the family's loopback address to listen on (one without IPv6 has
+  // no ::1).
+  static bool has_loopback(Family family);
+
   // With `cut_at` (an X request's major opcode, 16 for InternAtom), each connection is cut both
-  // ways, unsent, at the client's first request of that opcode after its setup.
-  explicit XRelay(const VirtualDisplay& to, int cut_at = -1);
+  // ways, unsent, at the client's first request of that opcode after its setup. Not up() where
+  // the family's loopback cannot be listened on.
+  explicit XRelay(const VirtualDisplay& to, Family family = Family::v4, int cut_at = -1);
   ~XRelay();
   XRelay(const XRelay&) = delete;
   XRelay& operator=(const XRelay&) = delete;
 
   bool up() const { return !name_.empty(); }
-  // "127.0.0.1:N"
+  // "127.0.0.1:N", or "[::1]:N" as xcb reads an IPv6 address.
   const std::string& name() const { return name_; }
   // Whether every connection through it has ended (a client's end now sees the server's),
-  // within `limit`.
+  // within `limit`. A connection a client has made is counted even while the relay has not yet
+  // taken it: after a client has exited, true means each of its connections was seen and ended.
   bool all_ended_within(std::chrono::milliseconds limit);
+  // The connections it took so far, ended or not, as the last all_ended_within heard of them.
+  int accepted() const { return accepted_; }
 
  private:
   std::string name_;
   pid_t pid_ = -1;
-  int counts_ = -1;  // the relay's count of connections, a byte each time it changes
-  int last_count_ = -1;
+  int talk_ = -1;  // to the relay: a question; from it, a byte for each event and each answer
+  int accepted_ = 0;
+  int asked_ = 0;  // questions not yet answered; a call that timed out leaves its own
 };
 
 }  // namespace fv::testing
