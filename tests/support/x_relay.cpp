@@ -91,34 +91,22 @@ struct Link {
   }
 };
 
-// What the relay tells its parent, a byte each: a connection taken or ended, and the answer to
-// its question, whether the relay is idle (no connection, none waiting to be taken).
-constexpr char kAccepted = 'a', kEnded = 'e', kIdle = 'i', kBusy = 'b';
-
-bool waiting(int listener) {
-  pollfd p{listener, POLLIN, 0};
-  return ::poll(&p, 1, 0) == 1;
-}
-
-void tell(int talk, char what) { (void)!::send(talk, &what, 1, MSG_NOSIGNAL); }
-
-// Relays until it is killed, or its parent's end of `talk` closes.
-[[noreturn]] void relay(int listener, const std::string& server, int cut_at, int talk) {
+// Relays until it is killed, telling `counts` its number of connections each time it changes.
+[[noreturn]] void relay(int listener, const std::string& server, int cut_at, int counts) {
   std::list<Link> links;
-  const auto cut = [&](Link& l) {
+  const auto cut = [](Link& l) {
     ::close(l.client);
     ::close(l.server);
     l.client = l.server = -1;
-    tell(talk, kEnded);
   };
-  for (;;) {
-    std::vector<pollfd> fds = {{listener, POLLIN, 0}, {talk, POLLIN, 0}};
+  for (size_t told = 0;;) {
+    std::vector<pollfd> fds = {{listener, POLLIN, 0}};
     for (const Link& l : links) {
       fds.push_back({l.client, POLLIN, 0});
       fds.push_back({l.server, POLLIN, 0});
     }
     if (::poll(fds.data(), fds.size(), -1) < 0) continue;
-    size_t i = 2;
+    size_t i = 1;
     for (Link& l : links) {
       const short from_client = fds[i++].revents, from_server = fds[i++].revents;
       char buf[65536];
@@ -140,21 +128,13 @@ void tell(int talk, char what) { (void)!::send(talk, &what, 1, MSG_NOSIGNAL); }
     if (fds[0].revents & POLLIN) {
       const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
       const int to = client >= 0 ? connect_local(server) : -1;
-      if (client >= 0) tell(talk, kAccepted);
-      if (to >= 0) {
-        links.emplace_back(client, to);
-      } else if (client >= 0) {
-        ::close(client);
-        tell(talk, kEnded);
-      }
+      if (to >= 0) links.emplace_back(client, to);
+      else if (client >= 0) ::close(client);
     }
-    // Answered once this turn's connection is taken: one the client made before it asked is
-    // either a link now or still waiting.
-    if (fds[1].revents) {
-      char asked[64];
-      const ssize_t n = ::recv(talk, asked, sizeof asked, MSG_DONTWAIT);
-      if (n == 0) ::_exit(0);  // the parent has gone
-      for (ssize_t k = 0; k < n; ++k) tell(talk, links.empty() && !waiting(listener) ? kIdle : kBusy);
+    if (links.size() != told) {
+      told = links.size();
+      const char count = static_cast<char>(std::min<size_t>(told, 100));
+      (void)!::write(counts, &count, 1);
     }
   }
 }
@@ -201,8 +181,8 @@ bool XRelay::has_loopback(Family family) {
 }
 
 XRelay::XRelay(const VirtualDisplay& to, Family family, int cut_at) {
-  int talk[2];
-  if (!to.up() || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, talk) != 0) return;
+  int counts[2];
+  if (!to.up() || ::pipe2(counts, O_CLOEXEC) != 0) return;
   const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
   int number = 0;
   const int listener = listen_on_loopback(family, number);
@@ -212,12 +192,12 @@ XRelay::XRelay(const VirtualDisplay& to, Family family, int cut_at) {
   if (pid_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives its test
     if (::getppid() != parent) ::_exit(1);  // the test ended before the death signal was set
-    ::close(talk[0]);
-    relay(listener, server, cut_at, talk[1]);
+    ::close(counts[0]);
+    relay(listener, server, cut_at, counts[1]);
   }
   if (listener >= 0) ::close(listener);
-  ::close(talk[1]);
-  talk_ = talk[0];
+  ::close(counts[1]);
+  counts_ = counts[0];
   const std::string host = family == Family::v6 ? "[::1]" : "127.0.0.1";
   if (pid_ > 0) name_ = host + ":" + std::to_string(number);
 }
@@ -228,33 +208,19 @@ XRelay::~XRelay() {
     int status = 0;
     ::waitpid(pid_, &status, 0);
   }
-  if (talk_ >= 0) ::close(talk_);
+  if (counts_ >= 0) ::close(counts_);
 }
 
 bool XRelay::all_ended_within(std::chrono::milliseconds limit) {
-  if (pid_ <= 0) return false;
   const auto until = std::chrono::steady_clock::now() + limit;
-  // Asked at first, and again after each event that follows a busy answer: only an event
-  // changes it.
-  bool ask = true, busy = false;
-  for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
-    if (ask && ::send(talk_, "?", 1, MSG_NOSIGNAL) == 1) ++asked_, ask = false;
-    pollfd p{talk_, POLLIN, 0};
+  for (auto now = std::chrono::steady_clock::now(); last_count_ != 0 && now < until; now = std::chrono::steady_clock::now()) {
+    pollfd p{counts_, POLLIN, 0};
     const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
-    char what = 0;
-    if (::poll(&p, 1, std::max(ms, 1)) != 1 || ::recv(talk_, &what, 1, 0) != 1) {
-      if (p.revents & (POLLHUP | POLLERR)) break;
-      continue;
-    }
-    if (what == kAccepted) ++accepted_;
-    if ((what == kAccepted || what == kEnded) && busy) ask = true, busy = false;
-    // Only the answer to the last question says how it is now.
-    if ((what == kIdle || what == kBusy) && --asked_ == 0) {
-      if (what == kIdle) return true;
-      busy = true;
-    }
+    char count = 0;
+    if (::poll(&p, 1, std::max(ms, 1)) == 1 && ::read(counts_, &count, 1) == 1) last_count_ = count;
+    else if (p.revents & (POLLHUP | POLLERR)) break;
   }
-  return false;
+  return last_count_ == 0;
 }
 
 }  // namespace fv::testing

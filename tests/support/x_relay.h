@@ -33,18 +33,14 @@ class XRelay {
   // "127.0.0.1:N", or "[::1]:N" as xcb reads an IPv6 address.
   const std::string& name() const { return name_; }
   // Whether every connection through it has ended (a client's end now sees the server's),
-  // within `limit`. A connection a client has made is counted even while the relay has not yet
-  // taken it: after a client has exited, true means each of its connections was seen and ended.
+  // within `limit`.
   bool all_ended_within(std::chrono::milliseconds limit);
-  // The connections it took so far, ended or not, as the last all_ended_within heard of them.
-  int accepted() const { return accepted_; }
 
  private:
   std::string name_;
   pid_t pid_ = -1;
-  int talk_ = -1;  // to the relay: a question; from it, a byte for each event and each answer
-  int accepted_ = 0;
-  int asked_ = 0;  // questions not yet answered; a call that timed out leaves its own
+  int counts_ = -1;  // the relay's count of connections, a byte each time it changes
+  int last_count_ = -1;
 };
 
 }  // namespace fv::testing
