@@ -1,16 +1,11 @@
 #include "support/refusing_display.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 namespace fv::testing {
@@ -56,8 +51,6 @@ std::string refusal(const std::string& reason, bool lsb) {
 
 RefusingDisplay::RefusingDisplay(std::string reason) {
   if (reason.size() > 4 * 0xffff) return;
-  int counts[2];
-  if (::pipe2(counts, O_CLOEXEC) != 0) return;
   const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   std::string name;
   for (int n = 700; listener >= 0 && n < 1000 && name.empty(); ++n) {
@@ -71,34 +64,16 @@ RefusingDisplay::RefusingDisplay(std::string reason) {
       name = ":" + std::to_string(n);
   }
   const std::string answers[2] = {refusal(reason, false), refusal(reason, true)};
-  std::fflush(nullptr);
-  const pid_t parent = ::getpid();
-  pid_ = name.empty() ? -1 : ::fork();
-  if (pid_ == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives its test
-    if (::getppid() != parent) ::_exit(1);  // its test ended before it asked
-    ::close(counts[0]);
-    refuse(listener, answers, counts[1]);
-  }
+  if (!name.empty()) process_.emplace([&](int tell) { refuse(listener, answers, tell); });
   if (listener >= 0) ::close(listener);
-  ::close(counts[1]);
-  counts_ = counts[0];
-  if (pid_ > 0) name_ = name;
-}
-
-RefusingDisplay::~RefusingDisplay() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-  if (counts_ >= 0) ::close(counts_);
+  if (process_ && process_->running()) name_ = name;
 }
 
 int RefusingDisplay::connections() {
+  if (!up()) return 0;
   char buf[64];
-  for (pollfd p{counts_, POLLIN, 0}; ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);) {
-    const ssize_t n = ::read(counts_, buf, sizeof buf);
+  for (pollfd p{process_->told(), POLLIN, 0}; ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);) {
+    const ssize_t n = ::read(process_->told(), buf, sizeof buf);
     if (n <= 0) break;
     seen_ += static_cast<int>(n);
   }

@@ -3,16 +3,16 @@
 // choosing, as a server refuses a client without its key, and counts the clients that came. It
 // listens on the abstract local socket of a display number nothing else holds, in a process of
 // its own, which never outlives its test.
-#include <sys/types.h>
-
+#include <optional>
 #include <string>
+
+#include "support/own_process.h"
 
 namespace fv::testing {
 
 class RefusingDisplay {
  public:
   explicit RefusingDisplay(std::string reason);
-  ~RefusingDisplay();
   RefusingDisplay(const RefusingDisplay&) = delete;
   RefusingDisplay& operator=(const RefusingDisplay&) = delete;
 
@@ -26,8 +26,7 @@ class RefusingDisplay {
 
  private:
   std::string name_;
-  pid_t pid_ = -1;
-  int counts_ = -1;  // a byte for each connection taken
+  std::optional<OwnProcess> process_;  // it tells a byte for each client that came
   int seen_ = 0;
 };
 

@@ -1,19 +1,14 @@
 #include "support/x_relay.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -181,43 +176,25 @@ bool XRelay::has_loopback(Family family) {
 }
 
 XRelay::XRelay(const VirtualDisplay& to, Family family, int cut_at) {
-  int counts[2];
-  if (!to.up() || ::pipe2(counts, O_CLOEXEC) != 0) return;
+  if (!to.up()) return;
   const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
   int number = 0;
   const int listener = listen_on_loopback(family, number);
-  const pid_t parent = ::getpid();
-  std::fflush(nullptr);
-  pid_ = listener < 0 ? -1 : ::fork();
-  if (pid_ == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives its test
-    if (::getppid() != parent) ::_exit(1);  // the test ended before the death signal was set
-    ::close(counts[0]);
-    relay(listener, server, cut_at, counts[1]);
-  }
+  if (listener >= 0) process_.emplace([&](int tell) { relay(listener, server, cut_at, tell); });
   if (listener >= 0) ::close(listener);
-  ::close(counts[1]);
-  counts_ = counts[0];
   const std::string host = family == Family::v6 ? "[::1]" : "127.0.0.1";
-  if (pid_ > 0) name_ = host + ":" + std::to_string(number);
-}
-
-XRelay::~XRelay() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-  if (counts_ >= 0) ::close(counts_);
+  if (process_ && process_->running()) name_ = host + ":" + std::to_string(number);
 }
 
 bool XRelay::all_ended_within(std::chrono::milliseconds limit) {
+  if (!up()) return false;
+  const int counts = process_->told();
   const auto until = std::chrono::steady_clock::now() + limit;
   for (auto now = std::chrono::steady_clock::now(); last_count_ != 0 && now < until; now = std::chrono::steady_clock::now()) {
-    pollfd p{counts_, POLLIN, 0};
+    pollfd p{counts, POLLIN, 0};
     const int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
     char count = 0;
-    if (::poll(&p, 1, std::max(ms, 1)) == 1 && ::read(counts_, &count, 1) == 1) last_count_ = count;
+    if (::poll(&p, 1, std::max(ms, 1)) == 1 && ::read(counts, &count, 1) == 1) last_count_ = count;
     else if (p.revents & (POLLHUP | POLLERR)) break;
   }
   return last_count_ == 0;

@@ -3,13 +3,12 @@
 // loopback address (127.0.0.1, or ::1) at port 6000 + N, for a free N from 100 up, and carries
 // each connection to a VirtualDisplay's local socket. It can cut a connection at a chosen
 // request, so a test meets the display's loss at one point of a client's start; and a server that
-// ends ends every connection through it. It runs in a process of its own: a test that forks a
-// child while a thread of its own runs may leave the child a lock that thread held.
-#include <sys/types.h>
-
+// ends ends every connection through it. It runs in a process of its own (OwnProcess).
 #include <chrono>
+#include <optional>
 #include <string>
 
+#include "support/own_process.h"
 #include "support/virtual_display.h"
 
 namespace fv::testing {
@@ -25,7 +24,6 @@ class XRelay {
   // ways, unsent, at the client's first request of that opcode after its setup. Not up() where
   // the family's loopback cannot be listened on.
   explicit XRelay(const VirtualDisplay& to, Family family = Family::v4, int cut_at = -1);
-  ~XRelay();
   XRelay(const XRelay&) = delete;
   XRelay& operator=(const XRelay&) = delete;
 
@@ -38,8 +36,7 @@ class XRelay {
 
  private:
   std::string name_;
-  pid_t pid_ = -1;
-  int counts_ = -1;  // the relay's count of connections, a byte each time it changes
+  std::optional<OwnProcess> process_;  // it tells its count of connections each time it changes
   int last_count_ = -1;
 };
 

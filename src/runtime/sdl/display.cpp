@@ -246,8 +246,7 @@ std::string why_refused(const char* name) {
   if (!a.made) return xcb() && !parse_display(name) ? "not a display's name" : "";
   if (a.error == 0) return a.no_screen ? "no such screen" : "";
   if (!a.words.empty()) return a.words;
-  // xcb's own codes for a name it cannot read and a screen the server does not have.
-  if (a.error == 5) return "not a display's name";
+  // xcb's own code for a screen the server does not have, where it is given the screen.
   if (a.error == 6) return "no such screen";
   if (a.why == ECONNREFUSED || a.why == ENOENT) return "nothing answers there";
   // Left over from the calls before a failure that set none (a server that hung up).
