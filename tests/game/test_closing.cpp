@@ -223,15 +223,9 @@ TEST(Closing, AProgramWhoseCloseSaveFailsEndsWithStatusOne) {
   const bool up = game.running_until([&] { return std::filesystem::exists(dir.file("up.json")); });
   // The game saves on meanwhile, its files renamed into place, so a folder is put in each place
   // until it stands there: no file is renamed over a folder.
-  auto folder_at = [&](const char* name) {
-    namespace fs = std::filesystem;
-    const std::string path = dir.file(name);
-    std::error_code err;
-    if (fs::is_directory(fs::symlink_status(path, err))) return true;
-    fs::remove(path, err);
-    return fs::create_directory(path, err);
-  };
-  const bool blocked = up && game.running_until([&] { return folder_at(kTempSaveFile) && folder_at(kSaveFile); });
+  const bool blocked = up && game.running_until([&] {
+    return testing::folder_in_place(dir.file(kTempSaveFile)) && testing::folder_in_place(dir.file(kSaveFile));
+  });
   if (blocked) game.signal(SIGTERM);
   const int status = game.status();
   ASSERT_TRUE(up);

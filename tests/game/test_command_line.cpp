@@ -220,16 +220,21 @@ auto file_there(const testing::TempDir& dir, const std::string& name) {
   return [path = dir.file(name)] { return std::filesystem::exists(path); };
 }
 
+// Whether a folder came to stand where the temporary save goes. The game runs far faster than a
+// test looks, so its autosave may already have written that file, or write it again meanwhile.
+bool temp_save_blocked(Background& game, const testing::TempDir& dir) {
+  return game.running_until([path = dir.file(kTempSaveFile)] { return testing::folder_in_place(path); });
+}
+
 // A script that reaches the battle, where a close saves; at40.json is written there.
 constexpr const char* kToBattle = "1 dump started.json\n3000 screen main\n3040 dump at40.json\n";
 
-// Whether a game playing kToBattle got there. Long before the battle the temporary save is
-// blocked by a folder (a game refuses to start on one), so no autosave reaches saves1.ini and
-// only the close can write it.
+// Whether a game playing kToBattle got there, its temporary save blocked by a folder on the way (a
+// game refuses to start on one). The autosave then writes saves1.ini itself now and then, so a
+// save there may be the autosave's as well as the close's.
 bool in_battle_unsaved(Background& game, const testing::TempDir& dir) {
-  const bool up = game.running_until(file_there(dir, "started.json"));
-  if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
-  return up && game.running_until(file_there(dir, "at40.json"));
+  return game.running_until(file_there(dir, "started.json")) && temp_save_blocked(game, dir) &&
+         game.running_until(file_there(dir, "at40.json"));
 }
 
 bool saved(const testing::TempDir& dir) { return is_complete_save(file_text(dir.file(kSaveFile))); }
@@ -365,8 +370,7 @@ TEST(CommandLine, ACloseSignalEndsAWriteThatWaitsForAReader) {
   Background game(dir.path(),
                   with({"--frames", "2147483647", "--seed", "3", "--script", "battle.txt", "--dump", "slow.fifo"}));
   ASSERT_GT(game.pid(), 0);
-  const bool up = game.running_until(file_there(dir, "started.json"));
-  if (up) std::filesystem::create_directory(dir.file(kTempSaveFile));
+  const bool up = game.running_until(file_there(dir, "started.json")) && temp_save_blocked(game, dir);
   // The battle's dump has filled the pipe, far smaller than it, and waits.
   const bool waiting = up && game.running_until([&] { return held.held() >= held.room(); });
   if (waiting) game.signal(SIGTERM);

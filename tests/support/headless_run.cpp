@@ -204,6 +204,14 @@ std::string file_text(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+bool folder_in_place(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code err;
+  if (fs::is_directory(fs::symlink_status(path, err))) return true;
+  fs::remove(path, err);
+  return fs::create_directory(path, err);
+}
+
 bool Picture::at(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) const {
   std::uint8_t px[4];
   std::memcpy(px, &pixels[static_cast<size_t>(y * width + x)], 4);

@@ -59,6 +59,10 @@ std::string run_output(const std::string& dir);
 // regular file (a folder, a pipe).
 std::string file_text(const std::string& path);
 
+// Puts a folder at `path` in place of any file there, never through a link; whether a folder
+// stands there now. A game that saves meanwhile may put its file back, so a caller tries again.
+bool folder_in_place(const std::string& path);
+
 // A PNG's pixels as RGBA bytes packed one per word, row by row; empty when it does not load.
 struct Picture {
   int width = 0, height = 0;
