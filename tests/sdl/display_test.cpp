@@ -8,15 +8,12 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -157,12 +154,12 @@ void play_until(sdl::VideoStart& video, std::function<void(Runtime&)> act, const
 class LinkedDisplay {
  public:
   explicit LinkedDisplay(const VirtualDisplay& to) {
-    const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
+    const std::string server = to.socket_path();
     // Clear of the numbers the front door's refusal wants unanswered; one another test links
     // meanwhile is passed over.
     for (int n = testing::unanswered_display_number(590); n >= 0 && n < 690 && path_.empty();
          n = testing::unanswered_display_number(n + 1)) {
-      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+      const std::string path = testing::display_socket_path(n);
       if (::symlink(server.c_str(), path.c_str()) == 0) path_ = path, name_ = ":" + std::to_string(n);
       else if (errno != EEXIST) break;
     }
@@ -189,13 +186,9 @@ class HeldAbstractName {
   HeldAbstractName() {
     for (int n = testing::unanswered_display_number(700); n >= 0 && n < 800 && fd_ < 0;
          n = testing::unanswered_display_number(n + 1)) {
-      sockaddr_un a{};
-      a.sun_family = AF_UNIX;
-      const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
-      std::memcpy(a.sun_path + 1, name.data(), name.size());
+      const testing::DisplaySocket s = testing::display_socket(n, true);
       const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a),
-                            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())) == 0) {
+      if (fd >= 0 && ::bind(fd, s.at(), s.size) == 0) {
         fd_ = fd, number_ = n;
       } else if (fd >= 0) {
         ::close(fd);

@@ -2,11 +2,11 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstring>
+
+#include "support/virtual_display.h"
 
 namespace fv::testing {
 
@@ -55,12 +55,8 @@ RefusingDisplay::RefusingDisplay(std::string reason) {
   std::string name;
   for (int n = 700; listener >= 0 && n < 1000 && name.empty(); ++n) {
     // Where xcb looks first for display N; taken by nothing else once it binds.
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
-    std::memcpy(a.sun_path + 1, path.c_str(), path.size());
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), size) == 0 && ::listen(listener, 8) == 0)
+    const DisplaySocket s = display_socket(n, true);
+    if (::bind(listener, s.at(), s.size) == 0 && ::listen(listener, 8) == 0)
       name = ":" + std::to_string(n);
   }
   const std::string answers[2] = {refusal(reason, false), refusal(reason, true)};

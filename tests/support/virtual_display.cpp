@@ -162,17 +162,26 @@ bool VirtualDisplay::click(const std::string& id, int x, int y) const {
                out);
 }
 
+std::string VirtualDisplay::socket_path() const { return display_socket_path(std::atoi(name_.c_str() + 1)); }
+
+std::string display_socket_path(int number) { return "/tmp/.X11-unix/X" + std::to_string(number); }
+
+DisplaySocket display_socket(int number, bool abstract) {
+  DisplaySocket s;
+  s.address.sun_family = AF_UNIX;
+  const std::string path = display_socket_path(number);
+  std::memcpy(s.address.sun_path + abstract, path.c_str(), path.size());
+  s.size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size());
+  return s;
+}
+
 int unanswered_display_number(int from) {
   for (int n = from; n < from + 100; ++n) {
     bool answers = false;
     for (const bool abstract : {false, true}) {
-      sockaddr_un a{};
-      a.sun_family = AF_UNIX;
-      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
-      std::memcpy(a.sun_path + abstract, path.c_str(), path.size());
+      const DisplaySocket s = display_socket(n, abstract);
       const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      answers = answers || ::connect(fd, reinterpret_cast<sockaddr*>(&a),
-                                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size())) == 0;
+      answers = answers || ::connect(fd, s.at(), s.size) == 0;
       ::close(fd);
     }
     sockaddr_in t{};

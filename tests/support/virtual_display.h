@@ -1,7 +1,9 @@
 #pragma once
 // An X server of the test's own, for the window game: its display number, the X tools that find,
 // click and read the game's windows there, and its end. Every wait on it is bounded.
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
 
 #include <functional>
 #include <string>
@@ -27,6 +29,8 @@ class VirtualDisplay {
   bool up() const { return !name_.empty(); }
   // ":N"
   const std::string& name() const { return name_; }
+  // The path of its local socket.
+  std::string socket_path() const;
   // Whether the server still runs.
   bool running();
   // Ends the server now and waits for it: its clients' connections break.
@@ -54,6 +58,16 @@ class VirtualDisplay {
   pid_t pid_ = -1;
   std::string name_;
 };
+
+// Where display `number`'s local socket is: its path, and the address to reach it there or, by
+// its abstract name (a NUL and the path), where xcb looks first.
+std::string display_socket_path(int number);
+struct DisplaySocket {
+  sockaddr_un address{};
+  socklen_t size = 0;
+  const sockaddr* at() const { return reinterpret_cast<const sockaddr*>(&address); }
+};
+DisplaySocket display_socket(int number, bool abstract);
 
 // The first display number of the hundred from `from` that no server answers at: neither its
 // local socket, by path or abstract name, nor its TCP port; -1 where each has one.

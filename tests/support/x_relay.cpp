@@ -177,7 +177,7 @@ bool XRelay::has_loopback(Family family) {
 
 XRelay::XRelay(const VirtualDisplay& to, Family family, int cut_at) {
   if (!to.up()) return;
-  const std::string server = "/tmp/.X11-unix/X" + to.name().substr(1);
+  const std::string server = to.socket_path();
   int number = 0;
   const int listener = listen_on_loopback(family, number);
   if (listener >= 0) process_.emplace([&](int tell) { relay(listener, server, cut_at, tell); });
